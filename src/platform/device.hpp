@@ -1,0 +1,25 @@
+// What the device says about itself.
+#pragma once
+
+#include "platform/geometry.hpp"
+
+#include <optional>
+#include <string>
+
+namespace zindle {
+
+enum class Environment { device, simulator };
+
+struct Device {
+    Size screen{640, 960};
+    std::string platformName = "iPhone OS";
+    std::string model = "iPhone";
+    Environment environment = Environment::device;
+    std::optional<std::string> uiLanguage;
+    std::string deviceID = "simulated-phone";
+    std::string platformVersion = "1.0";
+    std::string architectureInfo = "generic";
+    int maxTextureSize = 4096;
+};
+
+} // namespace zindle

@@ -1,0 +1,45 @@
+#include "platform/platform.hpp"
+
+namespace zindle {
+
+Platform::Platform(const PlatformSetup& setup)
+    : console(setup.console), device(setup.device), clock(setup.virtualWallStart), random(setup.seed),
+      timers(clock), tweens(clock), pictures(setup.resources), stage(device.screen),
+      scenes(stage, tweens, console) {}
+
+void Platform::frame(Millis elapsed) {
+    if (isSuspended_) {
+        clock.advanceSuspended(elapsed);
+        return;
+    }
+    clock.advance(elapsed);
+    timers.runTimers();
+    tweens.run();
+    timers.runFrameHandlers();
+    settle();
+}
+
+void Platform::touch(const Touch& touch) {
+    if (isSuspended_)
+        return;
+    stage.touch(touch);
+    settle();
+}
+
+void Platform::life(LifeEvent event) {
+    if (event == LifeEvent::suspend || event == LifeEvent::resume) {
+        if (isSuspended_ == (event == LifeEvent::suspend))
+            return;
+        isSuspended_ = !isSuspended_;
+        stage.cancelTouches();
+    }
+    lifeCycle.emit(event);
+    settle();
+}
+
+void Platform::settle() {
+    scenes.settle();
+    stage.sweep();
+}
+
+} // namespace zindle

@@ -1,0 +1,58 @@
+// Everything that a phone would supply, and the events by which a host (window or drive) runs it.
+#pragma once
+
+#include "platform/console.hpp"
+#include "platform/device.hpp"
+#include "platform/display/pictures.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/random.hpp"
+#include "platform/scenes.hpp"
+#include "platform/signal.hpp"
+#include "platform/time/tweens.hpp"
+
+#include <filesystem>
+
+namespace zindle {
+
+enum class LifeEvent { start, suspend, resume, exit };
+
+struct PlatformSetup {
+    Device device;
+    std::filesystem::path resources; ///< the application's read-only files
+    std::filesystem::path documents;
+    std::uint64_t seed = 1;
+    /// Given: time, sound and the wall clock are virtual, and the wall clock starts here.
+    std::optional<std::int64_t> virtualWallStart;
+    Console::Sink console;
+};
+
+class Platform {
+public:
+    explicit Platform(const PlatformSetup& setup);
+
+    Console console;
+    const Device device;
+    Clock clock;
+    Random random;
+    Timers timers;
+    Tweens tweens;
+    Pictures pictures;
+    Stage stage;
+    Scenes scenes;
+    EventChannel events;
+    Signal<LifeEvent> lifeCycle;
+
+    /// Moves time on and runs what is due.
+    void frame(Millis elapsed);
+    void touch(const Touch& touch);
+    void life(LifeEvent event);
+    /// Ends an event: changes the scene if that was asked for and frees what was removed.
+    void settle();
+
+    [[nodiscard]] bool isSuspended() const { return isSuspended_; }
+
+private:
+    bool isSuspended_ = false;
+};
+
+} // namespace zindle
