@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/console.hpp"
+#include "platform/controls/alerts.hpp"
 #include "platform/device.hpp"
 #include "platform/display/pictures.hpp"
 #include "platform/display/stage.hpp"
@@ -37,7 +38,9 @@ public:
     Timers timers;
     Tweens tweens;
     Pictures pictures;
+    Fonts fonts;
     Stage stage;
+    Alerts alerts{stage, fonts};
     Scenes scenes;
     EventChannel events;
     Signal<LifeEvent> lifeCycle;

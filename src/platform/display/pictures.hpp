@@ -16,6 +16,9 @@ public:
 
     /// A PNG of the application's files; null when there is none.
     PictureRef load(std::string_view name);
+    /// A PNG or JPEG from anywhere, whatever its name, read afresh. Null unless it is a sound picture of a
+    /// sensible size.
+    [[nodiscard]] static PictureRef loadFile(const std::filesystem::path& file);
 
     /// Lets go of the pictures that nothing has used since the previous call.
     void collectGarbage();
