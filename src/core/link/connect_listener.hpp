@@ -1,0 +1,67 @@
+// The messages of the server link, those who listen for them, and the commands the server may give them.
+#pragma once
+
+#include "core/json_value.hpp"
+#include "platform/time/timers.hpp"
+
+#include <map>
+
+namespace zindle {
+
+struct ConnectMessage {
+    struct Status {
+        std::string type;
+        std::string listener;
+        std::optional<std::string> eventName;
+        std::optional<std::int64_t> eventCount;
+        std::string index; ///< incoming: the id under which it arrived
+    };
+
+    Status status;
+    JsonValue data; ///< incoming: of any shape
+};
+
+/// A field with nothing named below it is allowed together with all it holds.
+struct AllowedField {
+    std::string name;
+    std::vector<AllowedField> below;
+};
+
+using FieldTree = std::vector<AllowedField>;
+
+/// What the server may do to a listener besides "ping". An empty part closes its command.
+struct AllowList {
+    std::map<std::string, Action> callSelf;
+    std::map<std::string, std::function<void(const JsonValue& param)>> callGlobal;
+    FieldTree get;
+    FieldTree set;
+    std::function<JsonValue()> read;             ///< the listener's fields, for "get" and "set"
+    std::function<void(const JsonValue&)> write; ///< takes them back after a "set"
+};
+
+struct ConnectListener {
+    /// Gets every message that is no command.
+    std::function<void(const ConnectMessage&)> connectListenerCallBack;
+    /// Runs after every failed request.
+    Action connectListenerError;
+    AllowList allowList;
+};
+
+/// A registered listener: runs the server's commands on it and hands it all other messages.
+class clsConnectListner {
+public:
+    clsConnectListner(std::string name, ConnectListener listener)
+        : name_(std::move(name)), listener_(std::move(listener)) {}
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+
+    /// Gives the answer to queue, if the message asks for one.
+    [[nodiscard]] std::optional<ConnectMessage> callBack(const ConnectMessage& message) const;
+    void error() const;
+
+private:
+    std::string name_;
+    ConnectListener listener_;
+};
+
+} // namespace zindle

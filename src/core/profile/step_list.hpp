@@ -1,0 +1,28 @@
+// The board after every classic step, by key.
+#pragma once
+
+#include "core/json_value.hpp"
+
+#include <map>
+
+namespace zindle {
+
+/// "step_normal_" and the number.
+std::string stepKey(int step);
+
+class StepList {
+public:
+    void store(std::string key, const Json& record);
+    [[nodiscard]] JsonValue find(std::string_view key) const;
+
+    /// Takes the members of a JSON object in place of all it held. Any other value leaves it empty.
+    void assign(const Json& records);
+    /// A JSON object of `step` and up to `depth` steps before it. A missing step ends the run.
+    [[nodiscard]] std::string encodeRun(int step, int depth) const;
+
+private:
+    // As text, a record takes a fraction of the memory, and there is one for every move of a run.
+    std::map<std::string, std::string, std::less<>> records_;
+};
+
+} // namespace zindle

@@ -1,0 +1,30 @@
+// Brings the profile and the step list from the documents folder and back.
+#pragma once
+
+#include "core/config.hpp"
+#include "core/user_data.hpp"
+
+namespace zindle {
+
+class SaveFiles {
+public:
+    SaveFiles(Platform& platform, Config& config, UserData& userData);
+
+    /// Reads or creates the profile, completes it and fills the step list. It always leaves both usable.
+    void load();
+
+    /// Raises `hScore` to the classic score and saves. False: the next save tries again.
+    bool saveOnExit();
+    /// Saves the profile as it stands. Its step records go along, or its step could be left without one.
+    bool saveProfile();
+    /// Runs `saveOnExit` after `delay`, whatever has become of the caller by then.
+    void saveSoon(Millis delay);
+
+private:
+    Platform& platform_;
+    Config& config_;
+    UserData& userData_;
+    Scope work_;
+};
+
+} // namespace zindle
