@@ -1,0 +1,27 @@
+// One classic step as it is stored: the board after it and the move that led there.
+#pragma once
+
+#include "game/rules/board.hpp"
+#include "platform/json_fwd.hpp"
+
+namespace zindle {
+
+struct Move {
+    std::vector<Cell> box; ///< where the run's boxes stand after the slide
+    Shift delta;
+
+    friend bool operator==(const Move&, const Move&) = default;
+};
+
+struct StepRecord {
+    Board board;
+    Move move;
+};
+
+/// Boxes that are leaving are written as empty cells.
+Json toJson(const StepRecord& record);
+
+/// Takes what can be read and fits a board of this extent; all else is left empty.
+StepRecord readStepRecord(const Json& json, Extent extent);
+
+} // namespace zindle
