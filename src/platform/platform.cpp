@@ -4,7 +4,9 @@ namespace zindle {
 
 Platform::Platform(const PlatformSetup& setup)
     : console(setup.console), device(setup.device), clock(setup.virtualWallStart), random(setup.seed),
-      timers(clock), tweens(clock), pictures(setup.resources), stage(device.screen),
+      timers(clock), tweens(clock), files(setup.resources, setup.documents),
+      audio(files, console, setup.isVirtual()), http(files, clock, timers, setup.isVirtual()),
+      system(console, setup.isVirtual()), pictures(setup.resources), stage(device.screen),
       scenes(stage, tweens, console) {}
 
 void Platform::frame(Millis elapsed) {
@@ -13,6 +15,8 @@ void Platform::frame(Millis elapsed) {
         return;
     }
     clock.advance(elapsed);
+    audio.frame(elapsed);
+    http.frame();
     timers.runTimers();
     tweens.run();
     timers.runFrameHandlers();
@@ -31,6 +35,7 @@ void Platform::life(LifeEvent event) {
         if (isSuspended_ == (event == LifeEvent::suspend))
             return;
         isSuspended_ = !isSuspended_;
+        audio.setSuspended(isSuspended_);
         stage.cancelTouches();
     }
     lifeCycle.emit(event);

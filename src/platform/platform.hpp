@@ -1,14 +1,18 @@
 // Everything that a phone would supply, and the events by which a host (window or drive) runs it.
 #pragma once
 
+#include "platform/audio/audio.hpp"
 #include "platform/console.hpp"
 #include "platform/controls/alerts.hpp"
 #include "platform/device.hpp"
 #include "platform/display/pictures.hpp"
 #include "platform/display/stage.hpp"
+#include "platform/files.hpp"
+#include "platform/net/http.hpp"
 #include "platform/random.hpp"
 #include "platform/scenes.hpp"
 #include "platform/signal.hpp"
+#include "platform/system.hpp"
 #include "platform/time/tweens.hpp"
 
 #include <filesystem>
@@ -25,10 +29,13 @@ struct PlatformSetup {
     /// Given: time, sound and the wall clock are virtual, and the wall clock starts here.
     std::optional<std::int64_t> virtualWallStart;
     Console::Sink console;
+
+    [[nodiscard]] bool isVirtual() const { return virtualWallStart.has_value(); }
 };
 
 class Platform {
 public:
+    /// Throws FolderError when the documents folder cannot be used.
     explicit Platform(const PlatformSetup& setup);
 
     Console console;
@@ -37,6 +44,10 @@ public:
     Random random;
     Timers timers;
     Tweens tweens;
+    Files files;
+    Audio audio;
+    Http http;
+    System system;
     Pictures pictures;
     Fonts fonts;
     Stage stage;

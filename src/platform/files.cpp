@@ -1,0 +1,157 @@
+#include "platform/files.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
+
+namespace zindle {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Writes come one at a time, so they share one draft; what a kill leaves of it goes at the next start.
+constexpr std::string_view draftName = ".draft";
+constexpr mode_t ownerOnly = 0600;
+/// Far above any file of the game; a larger one could exhaust the memory.
+constexpr std::uintmax_t largestFile = 64 << 20;
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen())
+            close(number_);
+    }
+
+    [[nodiscard]] bool isOpen() const { return number_ >= 0; }
+    [[nodiscard]] int get() const { return number_; }
+    [[nodiscard]] int release() { return std::exchange(number_, -1); }
+
+private:
+    int number_;
+};
+
+[[noreturn]] void refuse(const fs::path& folder, std::error_code reason) {
+    throw FolderError(
+        fmt::format("Cannot keep saved games in {} ({}): choose another folder with --docs DIR.",
+                    folder.string(), reason.message()));
+}
+
+/// The lock is on the folder itself: it needs no file, and it ends with the process however that ends.
+int openAndLock(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        refuse(folder, error);
+    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.isOpen() || access(folder.c_str(), W_OK | X_OK) != 0)
+        refuse(folder, {errno, std::generic_category()});
+    // Any other failure is a file system without locks, which is no reason not to play.
+    if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw FolderError(fmt::format(
+            "Another copy of the game is using {}: close it, or choose another folder with --docs DIR.",
+            folder.string()));
+    return opened.release();
+}
+
+bool fill(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Files::Files(fs::path resources, fs::path documents)
+    : resources_(std::move(resources)), documents_(std::move(documents)),
+      documentsDescriptor_(openAndLock(documents_)) {
+    unlink((documents_ / draftName).c_str());
+}
+
+Files::~Files() {
+    close(documentsDescriptor_);
+}
+
+std::optional<fs::path> Files::path(Folder folder, std::string_view name) const {
+    const fs::path relative(name);
+    const auto isDots = [](const fs::path& part) { return part == "." || part == ".."; };
+    if (name.empty() || name.find('\0') != std::string_view::npos || relative.is_absolute() ||
+        std::ranges::any_of(relative, isDots))
+        return std::nullopt;
+    return (folder == Folder::resources ? resources_ : documents_) / relative;
+}
+
+bool Files::exists(Folder folder, std::string_view name) const {
+    const auto file = path(folder, name);
+    std::error_code ignored;
+    return file && fs::exists(fs::symlink_status(*file, ignored));
+}
+
+FileContent Files::read(Folder folder, std::string_view name) const {
+    const auto file = path(folder, name);
+    std::error_code error;
+    if (!file || fs::symlink_status(*file, error).type() == fs::file_type::not_found)
+        return {ReadStatus::missing};
+    const std::uintmax_t size = fs::file_size(*file, error);
+    if (error || size > largestFile)
+        return {ReadStatus::unreadable};
+
+    std::string bytes(size, '\0');
+    if (!std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        return {ReadStatus::unreadable};
+    return {ReadStatus::ok, std::move(bytes)};
+}
+
+bool Files::write(std::string_view name, std::string_view bytes) {
+    const auto file = path(Folder::documents, name);
+    const fs::path draft = documents_ / draftName;
+    if (file && writeDraft(draft, bytes) && move(draft, *file))
+        return true;
+    unlink(draft.c_str());
+    return false;
+}
+
+bool Files::rename(std::string_view from, std::string_view to) {
+    const auto source = path(Folder::documents, from);
+    const auto target = path(Folder::documents, to);
+    return source && target && move(*source, *target);
+}
+
+bool Files::remove(std::string_view name) {
+    const auto file = path(Folder::documents, name);
+    if (!file || !may(FileStep::remove))
+        return false;
+    return unlink(file->c_str()) == 0 ? syncFolder() : errno == ENOENT;
+}
+
+bool Files::writeDraft(const fs::path& draft, std::string_view bytes) const {
+    if (!may(FileStep::create))
+        return false;
+    Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly));
+    return file.isOpen() && may(FileStep::fill) && fill(file, bytes) && may(FileStep::syncFile) &&
+           fsync(file.get()) == 0 && close(file.release()) == 0;
+}
+
+bool Files::move(const fs::path& from, const fs::path& to) const {
+    return may(FileStep::rename) && std::rename(from.c_str(), to.c_str()) == 0 && syncFolder();
+}
+
+bool Files::syncFolder() const {
+    // EINVAL: the file system has no such thing as syncing a folder.
+    return may(FileStep::syncFolder) && (fsync(documentsDescriptor_) == 0 || errno == EINVAL);
+}
+
+} // namespace zindle

@@ -1,0 +1,70 @@
+// The application's read-only files and the documents folder, where every change is atomic and durable.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zindle {
+
+enum class Folder { resources, documents };
+
+enum class ReadStatus { ok, missing, unreadable };
+
+struct FileContent {
+    ReadStatus status = ReadStatus::missing;
+    std::string bytes;
+
+    explicit operator bool() const { return status == ReadStatus::ok; }
+};
+
+/// What changes to the documents are made of. A write takes the first five, in this order.
+enum class FileStep { create, fill, syncFile, rename, syncFolder, remove };
+
+/// The documents folder cannot be used. The message is one line that tells the player what to do.
+class FolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Files {
+public:
+    /// Makes the documents folder if need be and keeps other copies of the game out. Throws FolderError.
+    Files(std::filesystem::path resources, std::filesystem::path documents);
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+    ~Files();
+
+    /// Nothing for a name that would leave its folder. Every operation treats such a file as missing.
+    [[nodiscard]] std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
+    [[nodiscard]] bool exists(Folder folder, std::string_view name) const;
+    [[nodiscard]] FileContent read(Folder folder, std::string_view name) const;
+
+    // These change the documents. True means that the change is on the disk. After false the files are as
+    // they were, unless only `syncFolder` failed: then the change shows but may not survive a power cut.
+
+    [[nodiscard]] bool write(std::string_view name, std::string_view bytes);
+    /// Replaces `to` if it exists.
+    [[nodiscard]] bool rename(std::string_view from, std::string_view to);
+    /// Removing a file that is not there succeeds.
+    bool remove(std::string_view name);
+
+    /// Lets tests break a change. It is asked before each step: false fails the step as a full disk would,
+    /// and an exception leaves the folder as a kill at that point would.
+    std::function<bool(FileStep)> beforeStep;
+
+private:
+    [[nodiscard]] bool may(FileStep step) const { return !beforeStep || beforeStep(step); }
+    [[nodiscard]] bool writeDraft(const std::filesystem::path& draft, std::string_view bytes) const;
+    [[nodiscard]] bool move(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    [[nodiscard]] bool syncFolder() const;
+
+    std::filesystem::path resources_;
+    std::filesystem::path documents_;
+    int documentsDescriptor_; // holds the lock
+};
+
+} // namespace zindle

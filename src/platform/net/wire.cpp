@@ -1,0 +1,99 @@
+#include "platform/net/wire.hpp"
+
+#include <curl/curl.h>
+
+namespace zindle {
+namespace {
+
+constexpr const char* webProtocols = "http,https";
+constexpr long mostRedirects = 5;
+constexpr int pollMilliseconds = 50;
+
+std::string partOf(CURLU* url, CURLUPart which) {
+    char* text = nullptr;
+    curl_url_get(url, which, &text, 0);
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    return text ? text : "";
+}
+
+} // namespace
+
+std::optional<WebAddress> parseWebAddress(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (url.find('\0') != std::string::npos ||
+        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    if (const std::string scheme = partOf(parsed.get(), CURLUPART_SCHEME);
+        scheme != "http" && scheme != "https")
+        return std::nullopt;
+    return WebAddress{partOf(parsed.get(), CURLUPART_HOST), partOf(parsed.get(), CURLUPART_PATH)};
+}
+
+Wire::Wire() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+}
+
+Wire::~Wire() {
+    curl_multi_cleanup(multi_);
+    curl_global_cleanup();
+}
+
+void Wire::pump() {
+    int count = 0;
+    curl_multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        void* exchange = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+        static_cast<Exchange*>(exchange)->finish(message->data.result == CURLE_OK);
+    }
+}
+
+void Wire::waitAndPump() {
+    curl_multi_poll(multi_, nullptr, 0, pollMilliseconds, nullptr);
+    pump();
+}
+
+Exchange::Exchange(Wire& wire, const HttpRequest& request) : wire_(wire), easy_(curl_easy_init()) {
+    curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, webProtocols);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Abandoning a request must not hold up the frame until a name lookup ends.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Exchange::receive);
+    if (request.form) {
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.form->size()));
+        curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
+    } else {
+        // Not for a POST: a redirect would drop its form, and the reply would pass for a success.
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, mostRedirects);
+    }
+    if (curl_multi_add_handle(wire_.multi_, easy_) != CURLM_OK)
+        finish(false);
+}
+
+Exchange::~Exchange() {
+    curl_multi_remove_handle(wire_.multi_, easy_);
+    curl_easy_cleanup(easy_);
+}
+
+std::size_t Exchange::receive(char* bytes, std::size_t, std::size_t count, void* self) {
+    std::string& received = static_cast<Exchange*>(self)->received_;
+    if (received.size() + count > Http::sizeLimit)
+        return CURL_WRITEFUNC_ERROR;
+    received.append(bytes, count);
+    return count;
+}
+
+void Exchange::finish(bool isWhole) {
+    long status = 0;
+    if (isWhole)
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    reply_ = HttpReply{static_cast<int>(status), std::move(received_)};
+}
+
+} // namespace zindle
