@@ -7,7 +7,7 @@ Platform::Platform(const PlatformSetup& setup)
       timers(clock), tweens(clock), files(setup.resources, setup.documents),
       audio(files, console, setup.isVirtual()), http(files, clock, timers, setup.isVirtual()),
       system(console, setup.isVirtual()), pictures(setup.resources), stage(device.screen),
-      scenes(stage, tweens, console) {}
+      particles(pictures, audio, random, console, stage.area()), scenes(stage, tweens, console) {}
 
 void Platform::frame(Millis elapsed) {
     if (isSuspended_) {
@@ -20,6 +20,7 @@ void Platform::frame(Millis elapsed) {
     timers.runTimers();
     tweens.run();
     timers.runFrameHandlers();
+    particles.frame(elapsed);
     settle();
 }
 

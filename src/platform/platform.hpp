@@ -9,6 +9,7 @@
 #include "platform/display/stage.hpp"
 #include "platform/files.hpp"
 #include "platform/net/http.hpp"
+#include "platform/particles/particles.hpp"
 #include "platform/random.hpp"
 #include "platform/scenes.hpp"
 #include "platform/signal.hpp"
@@ -51,6 +52,7 @@ public:
     Pictures pictures;
     Fonts fonts;
     Stage stage;
+    Particles particles;
     Alerts alerts{stage, fonts};
     Scenes scenes;
     EventChannel events;
