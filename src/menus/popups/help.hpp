@@ -1,0 +1,32 @@
+// The how-to-play popup.
+#pragma once
+
+#include "core/core.hpp"
+#include "toolkit/popup_frame.hpp"
+
+namespace zindle {
+
+enum class HelpMode {
+    help, ///< its one button closes it
+    start ///< its one button is Play
+};
+
+struct HelpParams {
+    HelpMode mode = HelpMode::help;
+    Action onContinue;   ///< what Play does
+    Handle<Group> scene; ///< given: the popup closes when it goes
+    PopupParams frame;
+};
+
+class clsHelp final : public PopupFrame {
+public:
+    clsHelp(Ui& services, Core& core, HelpParams params = {});
+
+private:
+    void defineTexts();
+    void defineButtons(Action onContinue);
+
+    Core& core_;
+};
+
+} // namespace zindle

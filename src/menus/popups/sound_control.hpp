@@ -1,0 +1,20 @@
+// The options popup: the two volumes and the switch of the idle hints.
+#pragma once
+
+#include "core/core.hpp"
+#include "toolkit/popup_frame.hpp"
+
+namespace zindle {
+
+class clsPopupSoundControl final : public PopupFrame {
+public:
+    clsPopupSoundControl(Ui& services, Core& core, PopupParams params = {});
+
+private:
+    void toggleHint();
+    [[nodiscard]] std::string hintLabel() const;
+
+    Core& core_;
+};
+
+} // namespace zindle
