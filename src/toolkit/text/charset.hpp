@@ -10,6 +10,8 @@
 
 namespace zindle {
 
+class Fonts;
+
 struct CharEntry {
     int frame = 0;   ///< from 1; 0 has no picture
     double offY = 0; ///< downwards, in sheet pixels at scale 1
@@ -40,6 +42,15 @@ struct CharsetRecord {
         const auto entry = Chars.find(code);
         return entry == Chars.end() ? nullptr : &entry->second;
     }
+
+    /// Makes the entries of a new record, at scale 1.
+    void enterCharacters(Fonts& fonts);
+    void rescale(Fonts& fonts, double factor);
+
+private:
+    void measureFrames();
+    void measureLetters(Fonts& fonts);
+    void enter(char32_t code, int frame, Size size);
 };
 
 } // namespace zindle

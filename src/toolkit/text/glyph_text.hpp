@@ -23,6 +23,9 @@ public:
     void AddCharset(const std::string& name, std::string_view dataModule, std::string_view image,
                     std::string_view chars, double spaceWidth, std::optional<double> charSpacing = {},
                     std::optional<double> lineSpacing = {});
+    /// Registers or replaces a charset that is drawn with the system font. Only ASCII characters count.
+    void AddVectorFont(const std::string& name, std::string_view chars, double fontSize,
+                       std::optional<double> charSpacing = {}, std::optional<double> lineSpacing = {});
     /// Of several characters the last is meant. Texts show the change at their next redraw.
     void SetCharYOffset(std::string_view name, std::string_view character, std::optional<double> offY);
     /// The factor is absolute. Redraws the charset's texts.

@@ -57,6 +57,11 @@ public:
         setProperties(props);
     }
 
+    // These show with vector charsets only.
+    void setColor(Rgba colour);
+    void setFontSize(double size) { setProperty(&TextProps::fontSize, size); }
+    void addDropShadow(double offX = 0, double offY = 0, double opacity = 0);
+
     // Lines count from 1. One that the text lacks is empty.
     [[nodiscard]] int getNumLines() const { return static_cast<int>(layout_.wrappedLines.size()); }
     [[nodiscard]] std::string getLine(int number) const { return lineAt(number).text; }
@@ -95,8 +100,10 @@ protected:
 
 private:
     void store(std::string_view text, bool isNumber, std::optional<double> wrapWidth);
+    void layOutLines(const CharsetRecord& charset);
     void drawGlyphs(const CharsetRecord& charset);
     void settleBounds();
+    void shrinkToFit();
     [[nodiscard]] TextLine lineAt(int number) const;
 
     GlyphText& package_;

@@ -1,12 +1,14 @@
 // The in/out transition: the glyphs of a text appear one after another, and later leave again.
 #pragma once
 
+#include "platform/audio/sound.hpp"
 #include "platform/time/tweens.hpp"
 #include "toolkit/text/pose.hpp"
 
 namespace zindle {
 
 class GlyphTextObject;
+class Platform;
 
 /// The order in which the glyphs take their turns; `all` tweens the text as one.
 enum class TransitionMode { leftRight, rightLeft, random, all };
@@ -31,6 +33,8 @@ struct TextTransition {
     TransitionMode outMode = TransitionMode::leftRight;
     std::optional<TweenParams> AnimateTo; ///< absent: no out-phase
 
+    SoundRef InSound; ///< plays at the start of each tween of its phase
+    SoundRef OutSound;
     /// Hears the event "transitionComplete" of every text that has a listener, not only of this one.
     std::function<void(Node& text)> CompleteListener;
 };
@@ -54,6 +58,7 @@ private:
         bool isVisible;
     };
 
+    [[nodiscard]] Platform& platform() const;
     Millis schedule(const Phase& phase);
     [[nodiscard]] Millis turnOf(const Phase& phase, std::size_t index, std::size_t count) const;
     Tween tweenIn(Node& node, Millis delay);
