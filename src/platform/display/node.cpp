@@ -106,6 +106,8 @@ void Node::remove() {
     if (isGone())
         return;
     announceRemoval();
+    if (isGone()) // a hook removed it, or a group above it
+        return;
     endTree();
     if (!parent_)
         return;

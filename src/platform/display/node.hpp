@@ -159,8 +159,8 @@ public:
     [[nodiscard]] Rect bounds() const override;
     std::optional<Rect> fixedBounds;
 
-    /// Sees every event of a touch that an object below the group holds. True takes the touch over: the
-    /// holder gets "cancelled" and the group the focus.
+    /// Sees every event of a touch that an object below the group holds or keeps. True takes the touch over:
+    /// the holder gets "cancelled" and the group the focus.
     virtual bool interceptTouch(const Touch& /*touch*/) { return false; }
     /// The mouse wheel turned over the group; positive is upwards. True keeps it from the groups above.
     virtual bool wheel(double /*notches*/) { return false; }

@@ -1,27 +1,26 @@
 #include "platform/display/pictures.hpp"
 
-#include <array>
+#include "platform/display/picture_file.hpp"
+
 #include <fstream>
-#include <optional>
 #include <utility>
 
 namespace zindle {
 namespace {
 
-/// A PNG states its size in its first 24 bytes, so laying a screen out decodes nothing.
-std::optional<Size> readPngSize(const std::filesystem::path& file) {
-    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
-    std::array<char, 24> header{};
-    if (!std::ifstream(file, std::ios::binary).read(header.data(), header.size()) ||
-        std::string_view(header.data(), signature.size()) != signature)
-        return std::nullopt;
-    const auto bigEndianAt = [&](std::size_t offset) {
-        double value = 0;
-        for (std::size_t i = offset; i < offset + 4; ++i)
-            value = value * 256 + static_cast<unsigned char>(header[i]);
-        return value;
-    };
-    return Size{bigEndianAt(16), bigEndianAt(20)};
+constexpr std::uintmax_t mostBytes = 32 << 20;
+/// A small file can claim any size, and would be given the memory for it.
+constexpr double longestForeignSide = 2048;
+
+/// At most `limit` bytes from the start of a file; none when it cannot be read.
+std::string readStart(const std::filesystem::path& file, std::uintmax_t limit) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
+        return {};
+    std::string bytes(std::min(size, limit), '\0');
+    std::ifstream in(file, std::ios::binary);
+    return in.read(bytes.data(), std::ssize(bytes)) ? bytes : std::string();
 }
 
 } // namespace
@@ -31,12 +30,24 @@ PictureRef Pictures::load(std::string_view name) {
         found->second.wasUsed = true;
         return found->second.picture;
     }
-    const auto size = readPngSize(resources_ / name);
+    const std::filesystem::path file = resources_ / name;
+    const auto size = statedSize(readStart(file, pngHeaderLength));
     if (!size)
         return nullptr;
-    auto picture = std::make_shared<const Picture>(Picture{.size = *size});
+    auto picture = std::make_shared<const Picture>(
+        Picture{*size, [file] { return decodePicture(readStart(file, mostBytes)); }});
     cache_.emplace(name, Entry{picture});
     return picture;
+}
+
+PictureRef Pictures::loadFile(const std::filesystem::path& file) {
+    std::string bytes = readStart(file, mostBytes);
+    const auto size = statedSize(bytes);
+    if (!size || std::max(size->width, size->height) > longestForeignSide ||
+        decodePicture(bytes).bytes.empty())
+        return nullptr;
+    return std::make_shared<const Picture>(
+        Picture{*size, [bytes = std::move(bytes)] { return decodePicture(bytes); }});
 }
 
 void Pictures::collectGarbage() {

@@ -33,13 +33,14 @@ Stage::Stage(Size size) : size_(size), root_(tree_.add<Group>()), overlay_(tree_
 void Stage::touch(const Touch& touch) {
     if (touch.phase == TouchPhase::began && fingers_.contains(touch.id))
         this->touch({TouchPhase::cancelled, fingers_[touch.id].at, touch.id});
-    fingers_[touch.id].at = touch.at;
+    Finger& finger = fingers_[touch.id];
+    finger.at = touch.at;
+    finger.isOver = touch.isOver();
 
-    if (!fingers_[touch.id].focus) {
-        offerToAll(touch);
-        offerToInterceptors(touch);
-    } else {
-        offerToInterceptors(touch);
+    if (!finger.focus) {
+        const Handle<Node> keeper = offerToAll(touch);
+        offerToInterceptors(finger.focus.value_or(keeper).get(), touch);
+    } else if (!offerToInterceptors(focusOf(touch.id), touch)) {
         if (const Node* holder = focusOf(touch.id))
             deliver(*holder, touch);
     }
@@ -47,39 +48,46 @@ void Stage::touch(const Touch& touch) {
         fingers_.erase(touch.id);
 }
 
-void Stage::offerToAll(const Touch& touch) {
+Handle<Node> Stage::offerToAll(const Touch& touch) {
     for (const auto& object : objectsUnder(touch.at))
         if (object && deliver(*object, touch))
-            return;
+            return object;
+    return {};
 }
 
-void Stage::offerToInterceptors(const Touch& touch) {
-    const Node* const holder = focusOf(touch.id);
-    if (!holder)
-        return;
-    for (Group* group = holder->parent(); group; group = group->parent()) {
+bool Stage::offerToInterceptors(const Node* holder, const Touch& touch) {
+    for (Group* group = holder ? holder->parent() : nullptr; group; group = group->parent()) {
         if (group->interceptTouch(touch)) {
             deliver(*holder, {TouchPhase::cancelled, touch.at, touch.id});
             setFocus(*group, touch.id);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void Stage::cancelTouches() {
-    for (const auto& [id, finger] : std::map(fingers_)) {
-        if (const Node* holder = focusOf(id))
-            deliver(*holder, {TouchPhase::cancelled, finger.at, id});
-        fingers_[id].focus = Handle<Node>(); // what is left of that touch goes nowhere
+    for (auto& [id, finger] : fingers_) {
+        // A touch that is ending has had its last event; its handler may be the caller.
+        const Node* const holder = finger.isOver ? nullptr : focusOf(id);
+        finger.isOver = true;
+        finger.focus = Handle<Node>(); // what is left of that touch goes nowhere
+        const Touch cancellation{TouchPhase::cancelled, finger.at, id};
+        if (holder && !offerToInterceptors(holder, cancellation))
+            deliver(*holder, cancellation);
     }
 }
 
 void Stage::wheel(Point at, double notches) {
+    // The wheel goes no deeper than a finger would: to the first object that listens, and its groups.
     const auto objects = objectsUnder(at);
-    for (const auto& object : objects) {
-        if (Group* group = object ? object->asGroup() : nullptr; group && group->wheel(notches))
+    const auto listener =
+        std::ranges::find_if(objects, [](const auto& object) { return object->onTouch != nullptr; });
+    if (listener == objects.end())
+        return;
+    for (Node* node = listener->get(); node; node = node->parent())
+        if (Group* group = node->asGroup(); group && group->wheel(notches))
             return;
-    }
 }
 
 std::vector<Handle<Node>> Stage::objectsUnder(Point point) {
@@ -100,7 +108,7 @@ Node* Stage::focusOf(int touchId) const {
 }
 
 void Stage::setFocus(Node& node, int touchId) {
-    if (const auto finger = fingers_.find(touchId); finger != fingers_.end())
+    if (const auto finger = fingers_.find(touchId); finger != fingers_.end() && !finger->second.isOver)
         finger->second.focus = Handle(node);
 }
 

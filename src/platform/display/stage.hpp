@@ -43,6 +43,7 @@ private:
         Point at;
         /// Once set, the rest of the touch is that object's, even if it is removed meanwhile.
         std::optional<Handle<Node>> focus;
+        bool isOver = false; ///< the event in hand is its last, so nothing can take its focus
     };
 
     void setFocus(Node& node, int touchId);
@@ -51,8 +52,10 @@ private:
 
     [[nodiscard]] Node* focusOf(int touchId) const;
     [[nodiscard]] std::vector<Handle<Node>> objectsUnder(Point point);
-    void offerToAll(const Touch& touch);
-    void offerToInterceptors(const Touch& touch);
+    /// Returns the object that kept the touch.
+    Handle<Node> offerToAll(const Touch& touch);
+    /// Whether a group above the holder took the touch over.
+    bool offerToInterceptors(const Node* holder, const Touch& touch);
 
     Size size_;
     Group tree_;
