@@ -1,6 +1,7 @@
 // The screen's class, by which layouts choose their variant.
 #pragma once
 
+#include "layouts/screen_class.hpp"
 #include "platform/device.hpp"
 
 #include <array>
@@ -9,8 +10,8 @@
 namespace zindle {
 
 struct Screen {
-    enum class Type { normal, large };
-    enum class Format { f133, f150, f160, f166, f170, f177, f180 };
+    using Type = ScreenType;
+    using Format = ScreenFormat;
 
     explicit Screen(const Device& device);
 
