@@ -10,11 +10,13 @@ namespace zindle {
 
 /// One box, in layout units. Its name reads "<kind>_<key>", and the key may end in ":field=value,...".
 struct LayoutItem {
-    std::string_view name;
-    double x = 0; ///< of its centre
+    const char* name = ""; // GCC 12 cannot make nested constant lists of string views
+    double x = 0;          ///< of its centre
     double y = 0;
     double width = 0;
     double height = 0;
+
+    [[nodiscard]] constexpr bool isNamed(std::string_view other) const { return name == other; }
 };
 
 /// Front to back: the first item is drawn above all the others.

@@ -36,8 +36,8 @@ private:
         auto& items = lists_.emplace_back();
         for (const Json& item : list)
             if (const Json& name = fieldOf(item, "name"); name.is_string())
-                items.push_back({name.get_ref<const std::string&>(), number(item, "x"), number(item, "y"),
-                                 number(item, "width"), number(item, "height")});
+                items.push_back({name.get_ref<const std::string&>().c_str(), number(item, "x"),
+                                 number(item, "y"), number(item, "width"), number(item, "height")});
         return items;
     }
 

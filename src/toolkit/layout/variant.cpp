@@ -31,15 +31,16 @@ std::optional<ChosenVariant> findVariant(const LayoutView& layout, const Screen&
 
 void readMarkers(ChosenVariant& variant, double screenWidth) {
     for (const LayoutItem& marker : variant.param) {
-        if (marker.name == "refPoint") {
+        if (marker.isNamed("refPoint")) {
             variant.origin = {marker.x - marker.width / 2 + markerRim,
                               marker.y - marker.height / 2 + markerRim};
-        } else if (marker.name == "refSize" && marker.width > markerRim) {
+        } else if (marker.isNamed("refSize") && marker.width > markerRim) {
             variant.refSize = referenceSize(marker);
             variant.scale = screenWidth / variant.refSize->width;
         }
     }
-    const auto refScreen = std::ranges::find(variant.items, "refScreen", &LayoutItem::name);
+    const auto refScreen =
+        std::ranges::find_if(variant.items, [](const LayoutItem& item) { return item.isNamed("refScreen"); });
     if (refScreen != variant.items.end())
         variant.refSize = referenceSize(*refScreen);
 }
