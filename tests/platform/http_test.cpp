@@ -1,0 +1,162 @@
+#include "platform/md5.hpp"
+#include "support/test_platform.hpp"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+
+namespace zindle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HttpTest : public testing::Test {
+protected:
+    HttpTest() {
+        http.serve("local.test", [](const HttpRequest& request) {
+            return HttpReply{request.path == "/absent" ? 404 : 200, request.path + request.form.value_or("")};
+        });
+    }
+
+    Http::Completion note() {
+        return [this](bool isError, const std::string& response) {
+            outcomes.push_back((isError ? "error" : "ok ") + response);
+        };
+    }
+
+    TestPlatform test;
+    Http& http = test.platform.http;
+    Files& files = test.platform.files;
+    Scope scope;
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(HttpTest, AHostInTheProcessAnswersLaterAndOnlyToALiveOwner) {
+    Scope leaving;
+    http.post(scope, "https://local.test:8/ping?x=1", "a=b", note());
+    http.post(scope, "http://local.test/absent", "", note());
+    http.download(leaving, "http://local.test/picture", "picture", note());
+    leaving.renew();
+    EXPECT_THAT(outcomes, IsEmpty());
+
+    test.wait(100ms);
+    EXPECT_THAT(outcomes, ElementsAre("ok /pinga=b", "error"));
+    EXPECT_FALSE(files.exists(Folder::documents, "picture"));
+}
+
+TEST_F(HttpTest, ARetryFromACompletionWaitsForTheNextFrame) {
+    int tries = 0;
+    Http::Completion retry = [&](bool, const std::string&) {
+        ++tries;
+        http.post(scope, "no address", "", retry);
+    };
+    http.post(scope, "no address", "", retry);
+    test.wait(3 * frameTime);
+    EXPECT_EQ(tries, 3);
+}
+
+TEST_F(HttpTest, ANetworkThatGoesDownFailsTransfersAndIsReported) {
+    std::vector<bool> reports;
+    http.watchReachability(scope, [&](bool isReachable) { reports.push_back(isReachable); });
+    EXPECT_THAT(reports, IsEmpty());
+    test.wait(frameTime);
+
+    http.post(scope, "http://local.test/under-way", "", note());
+    http.setReachable(false);
+    http.setReachable(false);
+    http.post(scope, "http://local.test/while-down", "", note());
+    http.setReachable(true);
+    http.post(scope, "http://local.test/after", "", note());
+    test.wait(100ms);
+    EXPECT_THAT(outcomes, ElementsAre("error", "error", "ok /after"));
+    EXPECT_THAT(reports, ElementsAre(true, false, true));
+}
+
+class WireTest : public HttpTest {
+protected:
+    using In = const httplib::Request&;
+    using Out = httplib::Response&;
+
+    WireTest() {
+        server.Post("/echo",
+                    [](In in, Out out) { out.body = in.get_header_value("Content-Type") + in.body; });
+        server.Post("/stall", [this](In, Out) { release.get_future().wait(); });
+        server.Get("/picture", [](In, Out out) { out.body = "pixels"; });
+        server.Get("/moved", [](In, Out out) { out.set_redirect("/picture"); });
+        server.Get("/circle", [](In, Out out) { out.set_redirect("/circle"); });
+        server.Get("/to-file", [](In, Out out) { out.set_redirect("file:///etc/passwd"); });
+        server.Get("/huge", [](In, Out out) { out.body.assign(Http::sizeLimit + 1, 'x'); });
+        server.Get("/cut", [](In, Out out) {
+            out.set_content_provider(100, "image/png", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write("pix", 3);
+                return false;
+            });
+        });
+        server.set_keep_alive_max_count(1);
+        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        listener = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~WireTest() override {
+        release.set_value();
+        server.stop();
+    }
+
+    httplib::Server server;
+    std::promise<void> release;
+    std::string base;
+    std::jthread listener;
+};
+
+TEST_F(WireTest, PostsAndDownloadsWithinOneVirtualFrame) {
+    http.post(scope, base + "/echo", ";a=b+/=", note());
+    http.download(scope, base + "/moved", "avatar.png", note());
+    test.wait(frameTime);
+    EXPECT_THAT(outcomes, ElementsAre("ok application/x-www-form-urlencoded;a=b+/=", "ok "));
+    EXPECT_EQ(files.read(Folder::documents, "avatar.png").bytes, "pixels");
+}
+
+TEST_F(WireTest, AFailedDownloadIsAnErrorAndLeavesNoFile) {
+    for (const std::string& url : {base + "/absent", base + "/circle", base + "/to-file", base + "/huge",
+                                   base + "/cut", std::string("file:///etc/passwd")}) {
+        http.download(scope, url, "avatar.png", note());
+        test.wait(frameTime);
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("error")) << url;
+    }
+    http.download(scope, base + "/picture", "../avatar.png", note());
+    test.wait(frameTime);
+    EXPECT_THAT(outcomes, ElementsAre("error"));
+    EXPECT_TRUE(is_empty(test.scratch.path()));
+}
+
+TEST_F(WireTest, ASilentServerHoldsUpNoFrameAndRunsOutOfTime) {
+    Http real(files, test.platform.clock, test.platform.timers, false);
+    real.post(scope, base + "/stall", "", note());
+    for (int frame = 0; frame < 10; ++frame)
+        real.frame();
+    EXPECT_THAT(outcomes, IsEmpty());
+
+    test.platform.clock.advance(Http::timeLimit);
+    real.frame();
+    EXPECT_THAT(outcomes, ElementsAre("error"));
+}
+
+TEST(SystemTest, OpensWebAddressesOnly) {
+    TestPlatform test;
+    EXPECT_TRUE(test.platform.system.openURL("https://example.org/app?id=1"));
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "http://a b/"})
+        EXPECT_FALSE(test.platform.system.openURL(url)) << url;
+    EXPECT_EQ(test.platform.system.lastOpenedURL(), "https://example.org/app?id=1");
+}
+
+TEST(Md5Test, GivesTheKnownDigests) {
+    EXPECT_EQ(md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+} // namespace
+} // namespace zindle
