@@ -1,8 +1,10 @@
 // The link to the maker's server: a cycle of requests that carry acknowledged messages both ways.
 #pragma once
 
+#include "core/bxlib.hpp"
 #include "core/config.hpp"
-#include "core/link/connect_listener.hpp"
+#include "core/link/crypt.hpp"
+#include "core/link/inbox.hpp"
 
 namespace zindle {
 
@@ -12,10 +14,10 @@ public:
 
     /// The registration ends with its owner. An owner that registers again replaces its listener.
     void addListner(const Owner& owner, std::string name, ConnectListener listener = {});
-    void removeListner(const Owner& owner);
+    void removeListner(const Owner& owner) { inbox_.removeListner(owner); }
 
     /// Queues a message for every request until the server acknowledges it, and gives its id.
-    std::string setOutBuffer(ConnectMessage message);
+    std::string setOutBuffer(const ConnectMessage& message);
     /// Sends the queue now, unless a request is in flight or the link does not run yet.
     void sendOutBuffer();
 
@@ -26,6 +28,39 @@ public:
 
     /// Tells the reason, after the restart's request has left.
     Signal<std::string_view> watchDogRestart;
+
+private:
+    enum class State { init, idle, waitingResponse };
+
+    static constexpr Millis shortestRestartTime = 30s;
+
+    void sendData();
+    void networkListener(bool isError, const std::string& response);
+    void take(const ServerReply& reply);
+    void setRequestDelay(Millis delay, int delaysOfPatience);
+    /// Runs `work` with the mark set. A failure inside leaves it set for the watchdog to find.
+    void watch(bool& mark, const Action& work);
+    void restart();
+
+    Platform& platform_;
+    const Config& config_;
+    clsCrypt crypt_;
+    TimeStamps stamps_;
+
+    Inbox inbox_;
+    MessageMap outBuffer_;
+    // Sent once each. They bear the server's ids, and must not displace a message that has the same.
+    MessageMap acknowledgements_;
+
+    State state_ = State::init;
+    Millis requestDelay_ = 10s;
+    Timer timer_;
+    Scope work_;
+
+    Millis watchDogTimerCounterValue_{};
+    Millis watchDogTimerRestartTime_ = shortestRestartTime;
+    bool watchDogInDataError_ = false;
+    bool watchDogOutDataError_ = false;
 };
 
 } // namespace zindle

@@ -1,35 +1,11 @@
 // The music and sound player: `player.sound.play("tapSound")`, `player.music.stop("gamePlay")`.
 #pragma once
 
-#include "core/audio/play_list.hpp"
+#include "core/audio/music_group.hpp"
+#include "core/audio/sound_group.hpp"
 #include "platform/platform.hpp"
 
 namespace zindle {
-
-enum class StopHow {
-    byMode,  ///< as the interrupt mode says: in the wait mode the file plays to its end
-    breakNow ///< at once, in the wait mode too
-};
-
-enum class VolumeScope {
-    next, ///< heard from the next file on
-    all   ///< heard at once
-};
-
-class SoundGroup {
-public:
-    void play(std::string_view name);
-    void setVolume(double volume, VolumeScope scope = VolumeScope::next);
-    [[nodiscard]] double getVolume() const;
-};
-
-class MusicGroup {
-public:
-    void play(std::string_view name);
-    void stop(std::string_view name, StopHow how = StopHow::byMode);
-    void setVolume(double volume, VolumeScope scope = VolumeScope::next);
-    [[nodiscard]] double getVolume() const;
-};
 
 struct PlayerParams {
     Themes playList = zindle::playList();
@@ -51,6 +27,18 @@ public:
     /// Loads the theme's files, one a step. The screen hears of it for as long as `owner` lasts.
     void loading(const Owner& owner, LoadingScreen screen);
 
+private:
+    void loadStep(std::size_t loadedCount);
+
+    Timers& timers_;
+    PlayerParams params_;
+    SoundBank bank_;
+    Lease screenLease_;
+    LoadingScreen screen_;
+    Timer nextStep_;
+    Scope work_;
+
+public: // after the bank, on which they are built
     MusicGroup music;
     SoundGroup sound;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/config.hpp"
+#include "core/profile/file_pair.hpp"
 #include "core/user_data.hpp"
 
 namespace zindle {
@@ -21,9 +22,21 @@ public:
     void saveSoon(Millis delay);
 
 private:
+    /// Files that must get other names before anything is saved under theirs.
+    struct Aside {
+        std::vector<std::string_view> files;
+        std::string_view label;
+    };
+
+    [[nodiscard]] bool exists(std::string_view name) const;
+    bool keepAside();
+    [[nodiscard]] std::string freeAsideEnding() const;
+
     Platform& platform_;
     Config& config_;
     UserData& userData_;
+    FilePair pair_;
+    Aside aside_;
     Scope work_;
 };
 

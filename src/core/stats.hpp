@@ -18,6 +18,8 @@ public:
     JsonValue fbId;
 
 private:
+    [[nodiscard]] bool isSent(std::string_view name) const;
+
     const Config& config_;
     StatsFilter& filter_;
     clsConnect& connect_;

@@ -1,5 +1,5 @@
-// A test platform with the application core on top, as the start-up leaves it, but for two things:
-// the server link does not run yet and no sound is loaded.
+// A test platform with the application core on top, as the start-up leaves it, except that the server link
+// does not run yet.
 #pragma once
 
 #include "core/core.hpp"
@@ -11,7 +11,7 @@ class TestCore : public TestPlatform {
 public:
     explicit TestCore(PlatformSetup setup = {}, AccountSettings account = {});
 
-    /// Loads the theme's files, which takes the game time of the loading scene's bar.
+    /// Runs the preloading to its end. Sounds also play without it: they are then loaded on first use.
     void loadSounds();
 
     Config config;

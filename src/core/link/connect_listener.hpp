@@ -60,6 +60,9 @@ public:
     void error() const;
 
 private:
+    [[nodiscard]] ConnectMessage answer(std::string type, JsonValue data) const;
+    void set(const Json& changes) const;
+
     std::string name_;
     ConnectListener listener_;
 };

@@ -21,8 +21,10 @@ constexpr std::string_view nameOf(Language language) {
 Language languageFor(const std::optional<std::string>& uiLanguage);
 
 struct TextEntry {
+    using Texts = std::array<std::string_view, languageCodes.size()>; ///< in the order of `Language`
+
     std::string_view key;
-    std::array<std::string_view, languageCodes.size()> texts; ///< in the order of `Language`
+    Texts texts;
 };
 
 /// The game's texts.

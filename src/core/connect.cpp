@@ -1,0 +1,131 @@
+#include "core/connect.hpp"
+
+namespace zindle {
+namespace {
+
+constexpr Millis delayAfterFailure = 20s;
+constexpr Millis shortestDelay = 100ms;
+constexpr Millis delayForTooShort = 1s;
+constexpr Millis longestDelay = 600s;
+constexpr int delaysUntilRestart = 3;
+constexpr int failureDelaysUntilRestart = 2;
+constexpr Millis watchDogPeriod = 1s;
+
+constexpr int lowestId = 1'000'000;
+constexpr int highestId = 9'999'999;
+
+Millis allowedDelay(double seconds) {
+    const Millis asked = std::chrono::duration<double>(seconds);
+    return asked < shortestDelay ? delayForTooShort : std::min(asked, longestDelay);
+}
+
+} // namespace
+
+clsConnect::clsConnect(Platform& platform, const Config& config)
+    : platform_(platform), config_(config), crypt_(config.cryptKey) {}
+
+void clsConnect::addListner(const Owner& owner, std::string name, ConnectListener listener) {
+    inbox_.addListner(owner, {std::move(name), std::move(listener)});
+}
+
+std::string clsConnect::setOutBuffer(const ConnectMessage& message) {
+    std::string id;
+    do
+        id = std::to_string(platform_.random.between(lowestId, highestId));
+    while (outBuffer_.contains(id) || acknowledgements_.contains(id));
+    outBuffer_[id] = wireMessage(message, stamps_.getUTime(platform_.clock));
+    return id;
+}
+
+void clsConnect::run() {
+    state_ = State::idle;
+    sendOutBuffer();
+}
+
+void clsConnect::sendOutBuffer() {
+    if (state_ != State::idle)
+        return;
+    timer_.cancel();
+    watch(watchDogOutDataError_, [this] { sendData(); });
+}
+
+void clsConnect::sendData() {
+    MessageMap messages = std::exchange(acknowledgements_, {});
+    messages.insert(outBuffer_.begin(), outBuffer_.end());
+    const std::string information = deviceInformation(platform_.device, config_.currVer, config_.market);
+    std::string body = requestBody(config_.appName, crypt_.crypt(information, platform_.random), messages);
+    platform_.http.post(work_, config_.pingUrl, std::move(body),
+                        [this](bool isError, const std::string& response) {
+                            watch(watchDogInDataError_, [&] { networkListener(isError, response); });
+                        });
+    state_ = State::waitingResponse;
+}
+
+void clsConnect::networkListener(bool isError, const std::string& response) {
+    state_ = State::idle;
+    watchDogTimerCounterValue_ = {};
+    if (isError) {
+        platform_.console.print("ERROR: networkListener ");
+        setRequestDelay(delayAfterFailure, failureDelaysUntilRestart);
+        inbox_.reportError();
+    } else if (const auto reply = readReply(response, platform_.clock.wallSeconds())) {
+        take(*reply);
+    } else {
+        platform_.console.print("ERROR: decode data ");
+    }
+    inbox_.collectgarbage(platform_.clock.wallSeconds());
+
+    timer_.cancel(); // after a restart two requests may complete, but there is one cycle
+    timer_ = platform_.timers.after(work_, requestDelay_, [this] { sendOutBuffer(); });
+}
+
+void clsConnect::take(const ServerReply& reply) {
+    for (const std::string& id : reply.acknowledged)
+        outBuffer_.erase(id);
+    for (const ReceivedMessage& received : reply.messages) {
+        acknowledgements_[received.message.status.index] = acknowledgement(received.localTime);
+        if (received.requestDelay)
+            setRequestDelay(allowedDelay(*received.requestDelay), delaysUntilRestart);
+        inbox_.store(received);
+    }
+    if (!reply.messages.empty())
+        inbox_.deliver([this](const ConnectMessage& answer) { setOutBuffer(answer); });
+}
+
+void clsConnect::setRequestDelay(Millis delay, int delaysOfPatience) {
+    requestDelay_ = delay;
+    watchDogTimerRestartTime_ = std::max(delay * delaysOfPatience, shortestRestartTime);
+}
+
+void clsConnect::watch(bool& mark, const Action& work) {
+    mark = true;
+    try {
+        work();
+        mark = false;
+    } catch (const std::exception&) {
+        // Its text is left out: it may quote a message.
+        platform_.console.print("ERROR: the server link was cut short; the watchdog will restart it");
+    }
+}
+
+void clsConnect::watchDogTik() {
+    if (watchDogTimerCounterValue_ > watchDogTimerRestartTime_)
+        restart();
+    watchDogTimerCounterValue_ += watchDogPeriod;
+}
+
+void clsConnect::restart() {
+    watchDogTimerCounterValue_ = {};
+    std::string_view reason = "undefError";
+    if (watchDogInDataError_ || watchDogOutDataError_) {
+        // One of the messages may be the cause.
+        reason = watchDogOutDataError_ ? "outDataError" : "inDataError";
+        inbox_.clear();
+        outBuffer_.clear();
+        acknowledgements_.clear();
+    }
+    run();
+    watchDogRestart.emit(reason);
+}
+
+} // namespace zindle

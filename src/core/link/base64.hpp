@@ -1,0 +1,16 @@
+// The Base64 codec of the server link.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zindle {
+
+struct clsBase64 {
+    /// The standard alphabet, padded, without line breaks.
+    static std::string encode(std::string_view bytes);
+    /// Never fails: whatever is not of the alphabet, "=" included, is passed over.
+    static std::string decode(std::string_view text);
+};
+
+} // namespace zindle

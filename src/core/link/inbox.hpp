@@ -1,0 +1,42 @@
+// The link's listeners, and the server's messages that wait for one.
+#pragma once
+
+#include "core/link/wire_format.hpp"
+
+namespace zindle {
+
+class Inbox {
+public:
+    using Answer = std::function<void(const ConnectMessage&)>;
+
+    void addListner(const Owner& owner, clsConnectListner listener);
+    void removeListner(const Owner& owner);
+
+    /// Takes the place of a waiting message of the same id.
+    void store(ReceivedMessage received);
+    /// Hands every listener, in the order of registration, what waits for it or for "all".
+    void deliver(const Answer& answer);
+    /// Tells every listener that a request has failed.
+    void reportError() const;
+
+    /// Drops the messages that have waited longer than their time to live.
+    void collectgarbage(std::int64_t wallSeconds);
+    void clear() { inBuffer_.clear(); }
+
+private:
+    struct Registration {
+        const Owner* owner;
+        Lease lease;
+        clsConnectListner listener;
+    };
+
+    /// A listener may add and remove listeners, itself too, so a walk holds them weakly.
+    [[nodiscard]] std::vector<std::weak_ptr<Registration>> registrations() const;
+    std::vector<ReceivedMessage> getInDataList(const std::string& name);
+    void drop(std::string_view listener);
+
+    std::vector<std::shared_ptr<Registration>> listenerList_;
+    std::map<std::string, ReceivedMessage> inBuffer_;
+};
+
+} // namespace zindle

@@ -1,0 +1,105 @@
+#include "core/profile/completion.hpp"
+
+#include "core/profile/profile_fields.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace zindle {
+namespace {
+
+// The format has room for these counters, but nothing counts in them.
+constexpr std::array idleModeCounters{"prizeSent", "prizeCaught", "inPlayTime", "stepBackUsed"};
+constexpr std::array idleTotals{
+    "totalCoinSpent",       "totalStep",          "totalStepWithHint",   "totalScore",
+    "totalRestartGame",     "totalStepBackUsed",  "totalPrizeSentCount", "totalPrizeCaughtCount",
+    "totalPrizeCaughtCost", "totalPrizeSellCost", "totalPrizeHave",      "totalInStepTime"};
+
+Json zeroes(std::span<const char* const> names) {
+    Json record = Json::object();
+    for (const char* name : names)
+        record[name] = 0;
+    return record;
+}
+
+bool lacks(const Json& record, std::string_view name) {
+    return fieldOf(record, name).is_null();
+}
+
+/// The record of that name; `fresh` takes the place of anything else.
+Json& recordAt(Json& parent, std::string_view name, Json fresh = Json::object()) {
+    Json& record = parent[name];
+    if (!record.is_object())
+        record = std::move(fresh);
+    return record;
+}
+
+void completeGameSetting(Json& setting) {
+    if (lacks(setting, "isFirstStart"))
+        setting["isFirstStart"] = 0; // whoever has an older profile needs no tutorial
+    recordAt(setting, "blitz", zeroes(idleModeCounters));
+    recordAt(setting, "normal", zeroes(idleModeCounters))["luckConfig"] = {
+        {"upperFull", 70}, {"lowerFull", 30}, {"upperluck", 30}, {"lowerluck", -20}};
+}
+
+/// Some fields take their defaults together, when the leading one is missing. Erasing them does that.
+void completeGroups(Json& profile) {
+    if (lacks(profile, "pPrize"))
+        profile.erase("pPrizeItem");
+    else if (lacks(profile, "pPrizeItem"))
+        profile["pPrizeItem"] = Json::object();
+
+    if (lacks(profile, "currluckValue")) {
+        const auto erase = [&](std::string_view name, auto&&...) { profile.erase(name); };
+        const LuckFields luck;
+        describeLuckWave(erase, luck);
+    }
+
+    if (Json& stats = recordAt(profile, "stats"); lacks(stats, "logEventList")) {
+        stats.erase("isLogAllEvent");
+        stats.erase("eventCounter");
+    }
+}
+
+void noteVersion(UserData& profile, const std::string& version) {
+    if (lacks(*profile.source, "prevVer"))
+        profile.prevVer = {"0.00.00"};
+    if (!profile.currVer.empty() && profile.currVer != version)
+        profile.prevVer.push_back(profile.currVer);
+    profile.currVer = version;
+}
+
+void copySettings(UserData& profile, const Config& config) {
+    profile.isDebug = config.isDebug;
+    profile.market = config.market;
+    profile.contentWidth = config.screen.width;
+    profile.contentHeight = config.screen.height;
+    profile.mapScale = config.mapScale;
+}
+
+} // namespace
+
+UserData newProfile(const Config& config) {
+    Json gameSetting = zeroes(idleTotals);
+    gameSetting["normal"] = gameSetting["blitz"] = zeroes(idleModeCounters);
+
+    UserData profile;
+    profile.source = JsonValue::record({{"gameSetting", gameSetting}});
+    profile.currVer = config.currVer;
+    copySettings(profile, config);
+    return profile;
+}
+
+UserData completeProfile(const Json& saved, const Config& config) {
+    Json completed = saved;
+    completeGameSetting(recordAt(completed, "gameSetting"));
+    completeGroups(completed);
+
+    UserData profile = readProfile(std::move(completed));
+    profile.popup.merge(shippedPopups());
+    ++profile.sessionCount;
+    noteVersion(profile, config.currVer);
+    copySettings(profile, config);
+    return profile;
+}
+
+} // namespace zindle

@@ -1,0 +1,218 @@
+// Reads and writes the fields that profile_fields.hpp describes.
+#include "core/profile/profile_fields.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace zindle {
+namespace {
+
+template <class Value>
+concept Number = std::is_arithmetic_v<Value> && !std::same_as<Value, bool>;
+
+constexpr std::array<const char*, 2> wordsOf(LuckDir) {
+    return {nameOf(LuckDir::down), nameOf(LuckDir::up)};
+}
+
+constexpr std::array<const char*, 2> wordsOf(GameState) {
+    return {"menu", "game"};
+}
+
+template <class Value>
+concept Word = requires(Value value) {
+    wordsOf(value);
+};
+
+bool isSaneText(const Json& json) {
+    return json.is_string() && json.get_ref<const std::string&>().size() <= sane::textBytes;
+}
+
+void emptyAbsurdTexts(Json& json) {
+    if (json.is_structured())
+        std::ranges::for_each(json, emptyAbsurdTexts);
+    else if (json.is_string() && !isSaneText(json))
+        json = "";
+}
+
+/// Each `read` says whether the JSON was fit for the value. If not, the value keeps its default.
+class Reader {
+public:
+    explicit Reader(const Json& record) : record_(record) {}
+
+    void operator()(std::string_view name, auto& value, ValueRange range = {}) const {
+        read(fieldOf(record_, name), value, range);
+    }
+
+private:
+    template <Number Value>
+    static bool read(const Json& json, Value& value, ValueRange range) {
+        if (!json.is_number())
+            return false;
+        const auto number = json.get<double>();
+        const bool isWholeEnough = std::floating_point<Value> || number == std::trunc(number);
+        if (number < range.low || number > range.high || !isWholeEnough)
+            return false;
+        value = static_cast<Value>(number);
+        return true;
+    }
+
+    template <Word Value>
+    static bool read(const Json& json, Value& value, ValueRange) {
+        const auto words = wordsOf(value);
+        const auto word = std::ranges::find_if(words, [&](const char* each) { return json == each; });
+        if (word != words.end())
+            value = static_cast<Value>(word - words.begin());
+        return word != words.end();
+    }
+
+    static bool read(const Json& json, bool& value, ValueRange) {
+        if (json.is_boolean())
+            value = json.get<bool>();
+        return json.is_boolean();
+    }
+
+    static bool read(const Json& json, std::string& value, ValueRange) {
+        if (isSaneText(json))
+            value = json.get<std::string>();
+        return isSaneText(json);
+    }
+
+    static bool read(const Json& json, std::vector<std::string>& texts, ValueRange) {
+        if (!json.is_array())
+            return false;
+        for (const Json& text : json)
+            if (isSaneText(text))
+                texts.push_back(text.get<std::string>());
+        return true;
+    }
+
+    static bool read(const Json& json, PopupSwitch& value, ValueRange range) {
+        if (!json.is_boolean())
+            return read(json, value.emplace<int>(), range);
+        value = json.get<bool>();
+        return true;
+    }
+
+    static bool read(const Json& json, JsonValue& value, ValueRange) {
+        Json open = json;
+        emptyAbsurdTexts(open);
+        value = std::move(open);
+        return true;
+    }
+
+    template <class Value>
+    static bool read(const Json& json, std::optional<Value>& value, ValueRange range) {
+        if (Value present{}; read(json, present, range))
+            value = present;
+        else if (json.is_null())
+            value.reset();
+        return true;
+    }
+
+    template <class Value>
+    static bool read(const Json& json, ByName<Value>& map, ValueRange range) {
+        if (!json.is_object())
+            return false;
+        const ByName<Value> defaults = std::exchange(map, {});
+        for (const auto& [name, entry] : json.items()) {
+            const auto fallback = defaults.find(name);
+            Value value = fallback == defaults.end() ? Value{} : fallback->second;
+            if (read(entry, value, range) || fallback != defaults.end())
+                map.emplace(name, std::move(value));
+        }
+        return true;
+    }
+
+    template <class Record>
+    static bool read(const Json& json, Record& record, ValueRange) {
+        const Reader reader(json);
+        if (json.is_object())
+            describe(reader, record);
+        return json.is_object();
+    }
+
+    const Json& record_;
+};
+
+/// Writes over the JSON that was read, so that what the description does not name stays as it came.
+class Writer {
+public:
+    explicit Writer(Json& record) : record_(record) {
+        if (!record_.is_object())
+            record_ = Json::object();
+    }
+
+    void operator()(std::string_view name, const auto& value, ValueRange = {}) const {
+        Json& field = record_[name];
+        write(field, value);
+        if (field.is_null())
+            record_.erase(name);
+    }
+
+private:
+    template <Number Value>
+    static void write(Json& json, const Value& value) {
+        json = jsonNumber(static_cast<double>(value));
+    }
+
+    template <Word Value>
+    static void write(Json& json, const Value& value) {
+        json = wordsOf(value)[static_cast<std::size_t>(value)];
+    }
+
+    static void write(Json& json, bool value) { json = value; }
+    static void write(Json& json, const std::string& text) { json = text; }
+    static void write(Json& json, const std::vector<std::string>& texts) { json = texts; }
+    static void write(Json& json, const JsonValue& value) { json = *value; }
+
+    static void write(Json& json, const PopupSwitch& value) {
+        std::visit([&](auto held) { json = held; }, value);
+    }
+
+    template <class Value>
+    static void write(Json& json, const std::optional<Value>& value) {
+        json = value ? jsonNumber(*value) : Json();
+    }
+
+    template <class Value>
+    static void write(Json& json, const ByName<Value>& map) {
+        const Writer writer(json);
+        for (const auto& [name, value] : map)
+            writer(name, value);
+    }
+
+    template <class Record>
+    static void write(Json& json, const Record& record) {
+        const Writer writer(json);
+        describe(writer, record);
+    }
+
+    Json& record_;
+};
+
+void mendPopupBodies(ByName<PopupEntry>& popups) {
+    for (auto& [name, entry] : popups)
+        if (entry.body && !entry.body->is_object())
+            entry.body = shippedPopups()[name].body;
+}
+
+} // namespace
+
+JsonValue profileJson(const UserData& userData) {
+    Json json = *userData.source;
+    const Writer writer(json);
+    describe(writer, userData);
+    return json;
+}
+
+UserData readProfile(const JsonValue& source) {
+    UserData userData;
+    const Reader reader(*source);
+    describe(reader, userData);
+    mendPopupBodies(userData.popup);
+    userData.source = source;
+    return userData;
+}
+
+} // namespace zindle

@@ -1,0 +1,31 @@
+#include "core/stats.hpp"
+
+namespace zindle {
+
+clsStats::clsStats(const Config& config, UserData& userData, clsConnect& connect)
+    : config_(config), filter_(userData.stats), connect_(connect) {
+    connect.addListner(listening_, "stats");
+    connect.watchDogRestart.listen(listening_, [this](std::string_view reason) {
+        logEvent("connectWatchDogRestart_" + std::string(reason));
+    });
+}
+
+void clsStats::logEvent(std::string_view name, const JsonValue& param) {
+    ++filter_.eventCounter;
+    if (!isSent(name))
+        return;
+    connect_.setOutBuffer({
+        .status = {.type = "event",
+                   .listener = "stats",
+                   .eventName = std::string(name),
+                   .eventCount = filter_.eventCounter},
+        .data = JsonValue::record({{"appName", config_.appName}, {"param", param}, {"fbId", fbId}}),
+    });
+}
+
+bool clsStats::isSent(std::string_view name) const {
+    const auto entry = filter_.logEventList.find(name);
+    return filter_.isLogAllEvent || (entry != filter_.logEventList.end() && entry->second);
+}
+
+} // namespace zindle
