@@ -17,7 +17,7 @@ struct Offscreen::Parts {
     Renderer renderer{video.renderer(), screen};
 };
 
-Offscreen::Offscreen(Size screen) : parts_(std::make_unique<Parts>(screen)) {}
+Offscreen::Offscreen(Size screen) : parts_(new Parts{screen}) {}
 
 Offscreen::~Offscreen() = default;
 

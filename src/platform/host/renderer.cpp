@@ -11,7 +11,7 @@ constexpr Rect wholeTexture{0, 0, 1, 1};
 constexpr double sharpestShrink = 1.75;
 constexpr int mostHalvings = 3;
 /// More would mix a frame of a sheet with its neighbours.
-constexpr int mostHalvingsOfFrame = 1;
+constexpr int mostHalvingsOfFrame = 2;
 constexpr double largestScratch = 4096;
 
 SDL_BlendMode blendOf(SDL_BlendFactor source, SDL_BlendFactor destination) {

@@ -1,7 +1,6 @@
 #include "platform/host/video.hpp"
 
 #include <stdexcept>
-#include <string_view>
 
 #ifdef ZINDLE_SANITIZE
 // Once the OpenGL driver is unloaded, LeakSanitizer takes what its globals held for leaks. So it stays.
@@ -18,17 +17,17 @@ namespace {
                              "): install a graphics driver, such as the package libgl1-mesa-dri");
 }
 
-/// Without a display SDL falls back, unasked, on a driver that shows nothing.
-bool isBlindFallback() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
-           (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+const char* desktopDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11"; // without it Wayland only prints an error
 }
 
 bool startVideo(Video::Kind kind) {
     const bool isOffscreen = kind == Video::Kind::offscreen;
     if (isOffscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, desktopDrivers());
     // SDL turns SIGINT and SIGTERM into an event, which only a window's loop would read.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -38,12 +37,16 @@ bool startVideo(Video::Kind kind) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1"); // naming a driver turns it off
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return false;
-    if (!isBlindFallback())
-        return true;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+Size fittedToDesktop(Size size) {
+    constexpr double share = 0.9; // leaves room for the title bar
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return size;
+    const double zoom = std::min({1.0, share * desktop.w / size.width, share * desktop.h / size.height});
+    return {std::round(size.width * zoom), std::round(size.height * zoom)};
 }
 
 bool isAccelerated(SDL_Renderer* renderer) {
@@ -63,13 +66,16 @@ Video::Subsystem::Subsystem(Kind kind) {
 
 Video::Video(Kind kind, Size size, const std::string& title) : subsystem_(kind) {
     const bool isDesktop = kind == Kind::desktop;
+    if (isDesktop)
+        size = fittedToDesktop(size);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
                          (isDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height), flags));
     if (!window_)
         failWithoutOpenGl();
-    SDL_Renderer* const renderer = SDL_CreateRenderer(window(), -1, isDesktop ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* const renderer =
+        SDL_CreateRenderer(window(), -1, isDesktop ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer)
         failWithoutOpenGl();
     renderer_.reset(renderer, SDL_DestroyRenderer);

@@ -14,7 +14,8 @@ class Video {
 public:
     enum class Kind { desktop, offscreen };
 
-    /// The window starts hidden. Throws std::runtime_error when there is no display or no OpenGL.
+    /// The window starts hidden, and no larger than the desktop.
+    /// Throws std::runtime_error when there is no display or no OpenGL.
     Video(Kind kind, Size size, const std::string& title = {});
 
     [[nodiscard]] SDL_Window* window() const { return window_.get(); }

@@ -17,22 +17,10 @@ using RealTime = std::chrono::steady_clock;
 
 /// After a stall the game goes on from where it stood, rather than jump.
 constexpr Millis longestFrame = 100ms;
-/// Leaves room for the title bar.
-constexpr double shareOfDesktop = 0.9;
 constexpr int smallestSide = 160;
 constexpr int mouseId = 0;
-
-void fitToDesktop(SDL_Window* window, Size screen) {
-    SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0)
-        return;
-    const double zoom = std::min(
-        {1.0, shareOfDesktop * desktop.w / screen.width, shareOfDesktop * desktop.h / screen.height});
-    const auto width = static_cast<int>(std::lround(screen.width * zoom));
-    const auto height = static_cast<int>(std::lround(screen.height * zoom));
-    SDL_SetWindowSize(window, width, height);
-    SDL_SetWindowPosition(window, desktop.x + (desktop.w - width) / 2, desktop.y + (desktop.h - height) / 2);
-}
+/// Some drivers resize their buffer only when it is presented, which spoils the first frame after a resize.
+constexpr int drawsAfterExposure = 2;
 
 } // namespace
 
@@ -87,7 +75,7 @@ private:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: platform_.life(LifeEvent::resume); [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: isExposed_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: drawsOwed_ = drawsAfterExposure; break;
         default: break;
         }
     }
@@ -139,7 +127,9 @@ private:
 
     void drawIfChanged() {
         platform_.stage.draw(next_);
-        if (!std::exchange(isExposed_, false) && next_ == shown_)
+        if (drawsOwed_ > 0)
+            --drawsOwed_;
+        else if (next_ == shown_)
             return;
         parts_.renderer.draw(next_);
         SDL_RenderPresent(parts_.video.renderer().get());
@@ -151,7 +141,7 @@ private:
     std::set<int> down_;
     DrawList shown_;
     DrawList next_;
-    bool isExposed_ = true;
+    int drawsOwed_ = 1; // even of a frame that has not changed
 };
 
 Window::Window(const WindowSetup& setup) : parts_(std::make_unique<Parts>(setup)) {
@@ -159,7 +149,6 @@ Window::Window(const WindowSetup& setup) : parts_(std::make_unique<Parts>(setup)
     if (const Surface icon{IMG_Load(setup.icon.c_str())})
         SDL_SetWindowIcon(window, icon.get());
     SDL_SetWindowMinimumSize(window, smallestSide, smallestSide);
-    fitToDesktop(window, setup.screen);
 }
 
 Window::~Window() = default;
