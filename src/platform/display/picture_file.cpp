@@ -63,4 +63,18 @@ Bitmap decodePicture(std::string_view bytes) {
     return toBitmap(std::move(surface));
 }
 
+std::string encodePng(const Bitmap& bitmap) {
+    constexpr std::size_t roomForHeaders = 4096; // and noise grows a little in a PNG
+    std::string png(bitmap.bytes.size() * 2 + roomForHeaders, '\0');
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
+    auto* const pixels = const_cast<std::uint8_t*>(bitmap.bytes.data()); // only read
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height,
+                                                             Bitmap::bytesPerPixel * 8, bitmap.pitch(),
+                                                             SDL_PIXELFORMAT_RGBA32));
+    if (!stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+        return {};
+    return png.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get())));
+}
+
 } // namespace zindle

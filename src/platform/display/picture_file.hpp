@@ -4,6 +4,7 @@
 #include "platform/display/picture.hpp"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zindle {
@@ -16,5 +17,8 @@ std::optional<Size> statedSize(std::string_view bytes);
 
 /// Empty when the file is damaged.
 Bitmap decodePicture(std::string_view bytes);
+
+/// Empty when the bitmap cannot be encoded.
+std::string encodePng(const Bitmap& bitmap);
 
 } // namespace zindle
