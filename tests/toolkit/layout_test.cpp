@@ -31,7 +31,7 @@ protected:
 
 TEST(ItemName, SplitsKindKeyBaseAndParameters) {
     const ItemName name("image_a_b:mask=m=x,,gone=1,gone,t= 1");
-    EXPECT_EQ(name.kind, "image");
+    EXPECT_EQ(name.kind, ItemKind::image);
     EXPECT_EQ(name.base, "a_b");
     EXPECT_EQ(ItemName::parameter(name.key, "mask"), "m");
     EXPECT_EQ(ItemName::parameter(name.key, "t"), " 1");

@@ -6,33 +6,16 @@
 namespace zindle {
 namespace {
 
-struct FormatInfo {
-    std::string_view name;
-    double value;
-};
-
 /// In the order of Screen::Format.
-constexpr auto formatList = std::to_array<FormatInfo>({
-    {"f133", 1.33},
-    {"f150", 1.5},
-    {"f160", 1.6},
-    {"f166", 1.66},
-    {"f170", 1.7},
-    {"f177", 1.77},
-    {"f180", 1.8},
-});
+constexpr std::array formatNames{"f133", "f150", "f160", "f166", "f170", "f177", "f180"};
 
 constexpr double longestNormalSide = 800;
 constexpr Size densePhone{640, 960}; // many pixels, but on a small screen
 
-const FormatInfo& infoOf(Screen::Format format) {
-    return formatList[static_cast<std::size_t>(format)];
-}
-
 Screen::Format nearestFormat(double ratio) {
-    const auto distance = [&](const FormatInfo& format) { return std::abs(format.value - ratio); };
-    return static_cast<Screen::Format>(std::ranges::min_element(formatList, {}, distance) -
-                                       formatList.begin());
+    const auto distance = [&](double value) { return std::abs(value - ratio); };
+    return static_cast<Screen::Format>(std::ranges::min_element(formatValues, {}, distance) -
+                                       formatValues.begin());
 }
 
 Screen::Type typeOf(double maxSize, double minSize, std::string_view model) {
@@ -47,13 +30,13 @@ Screen::Screen(const Device& device)
     : width(device.screen.width), height(device.screen.height), maxSize(std::max(width, height)),
       minSize(std::min(width, height)), formatCulc(maxSize / minSize),
       type(typeOf(maxSize, minSize, device.model)), formatName(nearestFormat(formatCulc)),
-      formatValue(infoOf(formatName).value), formatDif(std::abs(formatCulc - formatValue)) {}
+      formatValue(valueOf(formatName)), formatDif(std::abs(formatCulc - formatValue)) {}
 
 std::array<Screen::Format, 6> Screen::comp() const {
     std::array<Format, 6> formats{};
     auto next = formats.begin();
     const int own = static_cast<int>(formatName);
-    for (int longer = own + 1; longer < std::ssize(formatList); ++longer)
+    for (int longer = own + 1; longer < std::ssize(formatValues); ++longer)
         *next++ = static_cast<Format>(longer);
     for (int shorter = own - 1; shorter >= 0; --shorter)
         *next++ = static_cast<Format>(shorter);
@@ -65,7 +48,7 @@ std::string_view nameOf(Screen::Type type) {
 }
 
 std::string_view nameOf(Screen::Format format) {
-    return infoOf(format).name;
+    return formatNames[static_cast<std::size_t>(format)];
 }
 
 } // namespace zindle

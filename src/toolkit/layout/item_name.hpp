@@ -7,10 +7,23 @@
 
 namespace zindle {
 
+enum class ItemKind {
+    image,
+    mask,
+    object,
+    glyphText,
+    button,
+    staticBody,
+    dynamicBody,
+    kinematicBody,
+    joint,
+    other
+};
+
 struct ItemName {
     explicit ItemName(std::string_view name);
 
-    std::string kind; ///< "image"
+    ItemKind kind;
     std::string key;  ///< "bar:mask=barMask"
     std::string base; ///< "bar"
 

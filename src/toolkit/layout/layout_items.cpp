@@ -49,17 +49,18 @@ const ObjectMaker* findMaker(const ObjectMakers& makers, std::string_view module
 } // namespace
 
 void LayoutGroup::buildItem(const Item& item) {
-    const std::string& kind = item.kind;
-    if (kind == "image" || kind == "static" || kind == "dynamic" || kind == "kinematic")
-        buildImage(item);
-    else if (kind == "mask")
-        buildMask(item);
-    else if (kind == "object")
-        buildObject(item);
-    else if (kind == "glyphText")
-        buildText(item);
-    else if (kind == "button")
-        buildButton(item);
+    switch (item.kind) {
+    case ItemKind::image:
+    case ItemKind::staticBody:
+    case ItemKind::dynamicBody:
+    case ItemKind::kinematicBody: buildImage(item); break;
+    case ItemKind::mask: buildMask(item); break;
+    case ItemKind::object: buildObject(item); break;
+    case ItemKind::glyphText: buildText(item); break;
+    case ItemKind::button: buildButton(item); break;
+    case ItemKind::joint:
+    case ItemKind::other: break;
+    }
 }
 
 std::optional<std::string> LayoutGroup::pictureFile(const std::string& baseName) const {
