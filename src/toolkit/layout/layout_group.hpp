@@ -25,8 +25,9 @@ struct LoadOptions {
 
 /// Fill the parameter lists, call `loadObject`, then use what it built:
 ///
-///     buttonParamList["play"] = {.image = "orange1", .glyphText = label(text), .onRelease = [this] { play();
-///     }}; loadObject(z__clsOptionScreen); show("openfeint", false);
+///     buttonParamList["play"] = {.image = "orange1", .onRelease = [this] { play(); }};
+///     loadObject(z__clsOptionScreen);
+///     show("openfeint", false);
 class LayoutGroup : public Group, public LayoutChild {
 public:
     explicit LayoutGroup(Ui& services);
