@@ -29,6 +29,20 @@ struct PopupParams {
     ContentEnd contentEnd = ContentEnd::cleaned;
     bool isDoneWithContent = false; ///< `onDone` does not wait for the backdrop
     bool isRemovedOnClose = true;
+
+    /// The same, for content that does not grow.
+    [[nodiscard]] PopupParams atFullSize() const {
+        PopupParams params = *this;
+        params.grows = false;
+        return params;
+    }
+    /// The same, with a backdrop that clears before the content has gone.
+    [[nodiscard]] PopupParams closingBriskly() const {
+        PopupParams params = *this;
+        params.contentCloseTime = 200ms;
+        params.backdropCloseTime = 150ms;
+        return params;
+    }
 };
 
 /// A popup derives from it, builds its `content()` in its constructor, and is opened by `openPopup`.
@@ -53,6 +67,8 @@ public:
 protected:
     /// Runs once, as the closing begins.
     virtual void onClose() {}
+
+    [[nodiscard]] Node& backdrop() const { return backdrop_; }
 
 private:
     Node& addBackdrop();

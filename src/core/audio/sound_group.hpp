@@ -12,6 +12,7 @@ public:
 
     void setLists(const Theme::Lists& lists);
 
+    [[nodiscard]] bool has(std::string_view name) const { return files_.contains(name); }
     /// An unknown name plays nothing.
     void play(std::string_view name);
 

@@ -45,8 +45,8 @@ struct AccountSettings {
         .leaderboard = {{"Highest Score", "1000001"}, {"Blitz Highest Score", "1000002"}}};
 
     std::string webSiteUrl = "https://www.zindle.example/";
-    std::string appStoreUrl = "https://appstore.example/zindle-kib-kib";
-    std::string androidStoreUrl = "https://androidstore.example/zindle-kib-kib";
+    std::string appStoreUrl = "https://appstore.example/app/id100000001?mt=8";
+    std::string androidStoreUrl = "https://androidstore.example/details?id=example.zindle.kibkib";
     /// The social network's graph host, without a closing slash.
     std::string graphUrl = "https://graph.social.invalid";
 };

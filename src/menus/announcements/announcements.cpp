@@ -1,0 +1,61 @@
+#include "menus/announcements/announcements.hpp"
+
+#include "menus/announcements/popup_a.hpp"
+
+namespace zindle {
+namespace {
+
+/// From the start of a popup's closing until the next may open.
+constexpr Millis slotReleaseDelay = 500ms;
+
+} // namespace
+
+bool Announcements::checkShowPopup(const PopupRequest& request) {
+    if (request.point == PopupPoint::sessionTimer)
+        showLoginOffer(request.time);
+    return request.point == PopupPoint::applicationResume && showUpdateNotice();
+}
+
+void Announcements::openPopup(std::string_view popupName) {
+    if (const PopupEntry* entry = openable(popupName))
+        open(*entry);
+}
+
+void Announcements::closePopup() {
+    closing_.renew();
+    popup.reset();
+}
+
+/// Null while the slot is full, and for a record that is missing or has no body.
+PopupEntry* Announcements::openable(std::string_view popupName) const {
+    auto& records = core_.userData.popup;
+    const auto record = records.find(popupName);
+    return popup || record == records.end() || !record->second.body ? nullptr : &record->second;
+}
+
+bool Announcements::showUpdateNotice() {
+    PopupEntry* const entry = openable("updateNewVer");
+    if (!entry || entry->isShow != PopupSwitch(true))
+        return false;
+    entry->isShow = false;
+    open(*entry);
+    return true;
+}
+
+void Announcements::showLoginOffer(int sessionTime) {
+    PopupEntry* const entry = openable("fbLogin");
+    if (!entry || core_.userData.isFbLogin || entry->showTime != sessionTime || entry->isShow != PopupSwitch(1))
+        return;
+    entry->isShow = 0;
+    open(*entry);
+}
+
+void Announcements::open(const PopupEntry& entry) {
+    const auto releaseSlot = [this] {
+        ui_.platform.timers.after(closing_, slotReleaseDelay, [this] { closePopup(); });
+    };
+    const PopupBody body = readPopupBody(*entry.body, ui_, core_.player);
+    popup = zindle::openPopup<clsPopupA>(ui_, core_, social_, body, releaseSlot);
+}
+
+} // namespace zindle
