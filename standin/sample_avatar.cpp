@@ -7,7 +7,7 @@
 namespace zindle {
 namespace {
 
-constexpr int side = 128;
+constexpr int side = 112;
 
 constexpr Rgba ink{70, 24, 38};
 constexpr Rgba gloss{255, 255, 255, 170};
@@ -47,27 +47,31 @@ Shape halfDisc(Point centre, double radius) {
     return [=](Point p) { return std::max(length(p - centre) - radius, centre.y - p.y); };
 }
 
+/// Opaque, and white to begin with.
 class Canvas {
 public:
-    explicit Canvas(Rgba ground) {
-        fill([](Point) { return -1.0; }, {});
-        fill([](Point) { return -1.0; }, ground);
-    }
-
     void fill(const Shape& shape, Rgba colour, double grow = 0) {
         constexpr double pixel = 2.0 / side;
-        auto byte = bitmap.bytes.begin();
-        for (int i = 0; i < side * side; ++i) {
-            const Point p = Point{i % side + 0.5, i / side + 0.5} * pixel - Point{1, 1};
-            const double cover = std::clamp(0.5 - (shape(p) - grow) / pixel, 0.0, 1.0) * colour.alpha / 255;
-            for (const double channel : {colour.red, colour.green, colour.blue, 255.0}) {
-                *byte = static_cast<std::uint8_t>(std::lround(std::lerp(*byte, channel, cover)));
-                ++byte;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const double outside = (shape(Point{x + 0.5, y + 0.5} * pixel - Point{1, 1}) - grow) / pixel;
+                if (outside < 0.5)
+                    tint(x, y, colour.faded(std::min(0.5 - outside, 1.0)));
+                else
+                    x += static_cast<int>(outside / 2); // no edge is that near
             }
-        }
     }
 
-    Bitmap bitmap = Bitmap::blank(side, side);
+    Bitmap bitmap{side, side, std::vector<std::uint8_t>(side* side* Bitmap::bytesPerPixel, 255)};
+
+private:
+    void tint(int x, int y, Rgba colour) {
+        std::uint8_t* byte = &bitmap.bytes[static_cast<std::size_t>((y * side + x) * Bitmap::bytesPerPixel)];
+        for (const double channel : {colour.red, colour.green, colour.blue}) {
+            *byte = static_cast<std::uint8_t>(*byte + (channel - *byte) * colour.alpha / 255);
+            ++byte;
+        }
+    }
 };
 
 void drawFace(Canvas& canvas, bool isLaughing, bool isBeaming) {
@@ -90,7 +94,8 @@ Bitmap sampleAvatar(std::string_view id) {
     const bool isLaughing = dice() % 2 == 0;
     const bool isBeaming = dice() % 3 == 0;
 
-    Canvas canvas(flavours[otherFlavour].faded(0.45));
+    Canvas canvas;
+    canvas.fill([](Point) { return -1.0; }, flavours[otherFlavour].faded(0.45));
     canvas.fill(body, ink, outline);
     canvas.fill(body, flavours[flavour]);
     canvas.fill(disc({-0.34, -0.42}, 0.1), gloss);

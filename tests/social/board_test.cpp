@@ -131,6 +131,7 @@ TEST(Board, AFloodOfLongNamesStaysClearOfTheScoresAndBelowTheHeader) {
 
     for (const Size screen : {Size{320, 480}, Size{2048, 3072}}) {
         SocialTest test(Network::scripted, screenOf(screen.width, screen.height));
+        ASSERT_TRUE(test.platform.files.write("fb_1.png", encodePng(sampleAvatar("1"))));
         const auto board = test.openBoard();
         test.serverSendsScores(Json{{"friendScoreList", list}}.dump());
         const auto rows = test.rows();
