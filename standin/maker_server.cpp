@@ -3,6 +3,7 @@
 #include "core/bxlib.hpp"
 #include "core/link/base64.hpp"
 #include "platform/md5.hpp"
+#include "platform/net/wire.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -35,12 +36,6 @@ std::optional<std::int64_t> sampleScore(const std::string& id, const std::string
     if (hash(id) % 3 == 0)
         return {};
     return (lowestCount + hash(id + mode) % countSpread) * 100;
-}
-
-std::string hostOf(std::string_view url) {
-    if (const std::size_t slashes = url.find("//"); slashes != url.npos)
-        url.remove_prefix(slashes + 2);
-    return std::string(url.substr(0, url.find_first_of(":/?#")));
 }
 
 } // namespace
@@ -128,9 +123,10 @@ std::optional<std::int64_t> MakerServer::scoreOf(const std::string& id, const st
 }
 
 void serveInProcess(MakerServer& server, Http& http, std::string_view pingUrl) {
-    http.serve(hostOf(pingUrl), [&server](const HttpRequest& request) {
-        return HttpReply{.body = server.handle(request.form.value_or(""))};
-    });
+    if (const auto address = parseWebAddress(std::string(pingUrl)))
+        http.serve(address->host, [&server](const HttpRequest& request) {
+            return HttpReply{.body = server.handle(request.form.value_or(""))};
+        });
 }
 
 } // namespace zindle

@@ -1,0 +1,92 @@
+#include "core/bxlib.hpp"
+#include "core/json_value.hpp"
+#include "core/link/base64.hpp"
+#include "core/link/crypt.hpp"
+#include "platform/md5.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace zindle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Base64, EncodesWithPaddingAndDecodesWhateverComes) {
+    const std::pair<std::string, std::string> pairs[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {{"\xfb\xff\0", 3}, "+/8A"}};
+    for (const auto& [bytes, text] : pairs) {
+        EXPECT_EQ(clsBase64::encode(bytes), text);
+        EXPECT_EQ(clsBase64::decode(text), bytes);
+    }
+    EXPECT_EQ(clsBase64::decode("Z m\r\n-8_\xff"), "fo");
+    EXPECT_EQ(clsBase64::decode("Zg==Zg=="), "f\x06\x60") << "one run of bits, not two texts";
+}
+
+TEST(Crypt, InterleavesSaltAndMaskedBytesUnderTheKeysDigest) {
+    const std::string text = "Long enough for both the key and the salt to start over: \xc3\xbc";
+    const clsCrypt crypt("key");
+    Random random(5);
+    const std::string scrambled = crypt.crypt(text, random);
+
+    const std::string salt = md5(std::to_string(Random(5).between(1, 10000)));
+    const std::string digest = md5("key");
+    const std::string bytes = clsBase64::decode(scrambled);
+    ASSERT_EQ(bytes.size(), 2 * text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(bytes[2 * i], salt[i % 32] ^ digest[2 * i % 32]);
+        EXPECT_EQ(bytes[2 * i + 1], text[i] ^ salt[i % 32] ^ digest[(2 * i + 1) % 32]);
+    }
+    EXPECT_EQ(crypt.decrypt(scrambled), text);
+}
+
+TEST(JsonValue, SurvivesDeepNestingOverflowsAndBrokenCharacters) {
+    const JsonValue deep = JsonValue::decode(R"({"kept":1,"deep":)" + std::string(200'000, '[') +
+                                             std::string(200'000, ']') + "}");
+    EXPECT_EQ(fieldOf(*deep, "kept"), 1);
+    EXPECT_LT(encodeJson(*deep).size(), 200U);
+
+    EXPECT_EQ(encodeJson(*JsonValue::decode(R"([-1e999,"\" 1e999",true,2.5])")),
+              R"([null,"\" 1e999",true,2.5])");
+    for (const char* text : {"", "{", "\"\\", "1e999x", "\"\xff\""})
+        EXPECT_FALSE(JsonValue::decode(text)) << text;
+    EXPECT_EQ(encodeJson("a\xff"), "\"a\uFFFD\"");
+}
+
+TEST(Bxlib, TypesValuesThatArriveAsText) {
+    const std::pair<Json, Json> typed[] = {{" 700\n", 700}, {"-1.5e1", -15}, {"+.5", 0.5},
+                                           {"0x1F", 31},    {"true", true},  {"false", false}};
+    for (const auto& [given, value] : typed)
+        EXPECT_EQ(toTypeValue(given), value) << given;
+    for (const Json& same :
+         Json{"", "True", "12a", "1 2", "0x", "--1", "inf", "nan", "1e999", 2.5, true, {"1"}})
+        EXPECT_EQ(toTypeValue(same), same);
+}
+
+TEST(Bxlib, CutsTexts) {
+    EXPECT_THAT(split(",a=1,,b=,", ","), ElementsAre("a=1", "b="));
+    EXPECT_THAT(split("  one \t two "), ElementsAre("one", "two"));
+    EXPECT_THAT(split("a  b ", {}, true), ElementsAre("a", "  ", "b", " "));
+    EXPECT_THAT(split("", ","), IsEmpty());
+    EXPECT_THROW(split("a", ""), std::invalid_argument);
+
+    EXPECT_THAT(*explode("..", "a....b.."), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(*explode(".", ""), ElementsAre(""));
+    EXPECT_FALSE(explode("", "a"));
+    EXPECT_EQ(utfLen("a£€"), 3);
+}
+
+TEST(Bxlib, KeepsTimeStampsOfOneInstantApart) {
+    Clock clock(1000);
+    TimeStamps stamps;
+    std::vector<std::string> taken;
+    for (const Millis step : {1050ms, 0ms, 0ms, 450ms, 500ms}) {
+        clock.advance(step);
+        taken.push_back(stamps.getUTime(clock));
+    }
+    EXPECT_THAT(taken, ElementsAre("1001.50", "1001.52", "1001.53", "1001.500", "1002.0"));
+}
+
+} // namespace
+} // namespace zindle

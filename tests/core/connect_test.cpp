@@ -1,0 +1,196 @@
+#include "linked_game.hpp"
+
+namespace zindle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
+
+class Link : public LinkedGame {
+protected:
+    /// Notes in `heard` the label and the id of every message, and every error.
+    ConnectListener noting(const std::string& label) {
+        return {[=, this](const ConnectMessage& each) { heard.push_back(label + each.status.index); },
+                [=, this] { heard.push_back(label + "error"); }};
+    }
+
+    static Json timed(std::string_view listener, Json status = Json::object()) {
+        return message("news", listener, {}, status);
+    }
+
+    const Json acknowledge = R"({"status": {"type": "acknowledge", "time": 1}})"_json;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Link, RepeatsAMessageUntilItIsAcknowledgedButAnAcknowledgementNever) {
+    EXPECT_THAT(requests[0].body, MatchesRegex("app=zindle_kib_kib&data=[A-Za-z0-9+/=]+"));
+    EXPECT_EQ(requests[0].messages, Json::object());
+
+    const std::string id = connect.setOutBuffer({.status = {"note", "me"}, .data = "broken \xff"});
+    EXPECT_THAT(id, MatchesRegex("[1-9][0-9]{6}"));
+    const Json first = exchange({{"a", timed("nobody")}, {"unknown", acknowledge}});
+    EXPECT_EQ(lastPause(), 10);
+    EXPECT_THAT(textOf(first[id]["status"], "time"), MatchesRegex("17000000[0-9]{2}\\.[0-9]+"));
+    EXPECT_EQ(first[id]["data"], "broken \uFFFD");
+
+    const Json acknowledged{{"status", {{"type", "acknowledge"}, {"time", platform.clock.wallSeconds()}}}};
+    EXPECT_EQ(exchangeRaw({.status = 500}), Json({{id, first[id]}, {"a", acknowledged}}));
+    EXPECT_EQ(exchange({{id, acknowledge}}), first);
+    EXPECT_THAT(exchange(), IsEmpty());
+}
+
+TEST_F(Link, NoIdDisplacesAQueuedMessage) {
+    std::string id;
+    for (int count = 0; count < 3; ++count) {
+        platform.random.seed(7);
+        id = connect.setOutBuffer({.status = {"note"}});
+    }
+    EXPECT_THAT(exchange({{id, timed("nobody")}}), SizeIs(3));
+    EXPECT_THAT(ofType(exchange(), "acknowledge"), SizeIs(1));
+    EXPECT_THAT(ofType(exchange(), "note"), SizeIs(3));
+}
+
+TEST_F(Link, SendsOnDemandOnlyBetweenRequests) {
+    connect.sendOutBuffer();
+    connect.setOutBuffer({.status = {"note"}});
+    connect.sendOutBuffer();
+    EXPECT_THAT(exchange(), IsEmpty());
+    EXPECT_EQ(lastPause(), 0);
+    EXPECT_THAT(exchange(), SizeIs(1));
+    EXPECT_EQ(lastPause(), 10);
+
+    clsConnect notRunning(platform, config);
+    notRunning.sendOutBuffer();
+    wait(1s);
+    EXPECT_THAT(requests, SizeIs(3));
+}
+
+TEST_F(Link, TheNewestMessageSetsThePause) {
+    const std::pair<Json, double> cases[] = {{0.05, 1},    {0.5, 0.5}, {-3, 1},
+                                             {1e300, 600}, {"20", 20}, {"soon", 20}};
+    for (const auto& [asked, pause] : cases) {
+        exchange({{"a", timed("nobody", {{"requestDelay", asked}})}});
+        exchange();
+        EXPECT_EQ(lastPause(), pause) << asked;
+    }
+    exchange({{"a", timed("", {{"requestDelay", 30}, {"time", "200"}})},
+              {"b", timed("", {{"requestDelay", 5}, {"time", 100}})},
+              {"c", timed("", {{"requestDelay", 7}})}});
+    exchange();
+    EXPECT_EQ(lastPause(), 30);
+}
+
+TEST_F(Link, AFailureIsToldToTheListenersAndSlowsTheCycleForGood) {
+    connect.addListner(scope, "one", noting(""));
+    exchangeRaw({.status = 503});
+    EXPECT_THAT(heard, ElementsAre("error"));
+    EXPECT_TRUE(hasPrinted("ERROR: networkListener "));
+    exchange();
+    exchange();
+    EXPECT_EQ(lastPause(), 20);
+}
+
+TEST_F(Link, DeliversByListenerThenByTime) {
+    Scope twin, other;
+    connect.addListner(scope, "one", noting("first:"));
+    connect.addListner(twin, "one", noting("twin:"));
+    connect.addListner(other, "two", noting("other:"));
+    exchange({{"a", timed("one", {{"time", 10}})},
+              {"b", timed("all", {{"time", "9"}})},
+              {"c", timed("one")},
+              {"d", timed("two", {{"time", 1}})}});
+    EXPECT_THAT(std::exchange(heard, {}),
+                ElementsAre("first:c", "first:b", "first:a", "twin:b", "other:d", "other:b"));
+
+    connect.removeListner(scope);
+    other.renew();
+    exchange({{"e", timed("one")}, {"f", timed("two")}});
+    EXPECT_THAT(heard, ElementsAre("twin:e"));
+}
+
+TEST_F(Link, AListenerMayLeaveWhileItsMessagesAreHandedOut) {
+    connect.addListner(scope, "one", {[this](const ConnectMessage& each) {
+                           connect.removeListner(scope);
+                           heard.push_back(each.status.index);
+                       }});
+    exchange({{"a", timed("one")}, {"b", timed("one")}});
+    EXPECT_THAT(heard, ElementsAre("a"));
+}
+
+TEST_F(Link, AMessageWaitsForItsListenerAsLongAsItMayLive) {
+    exchange({{"brief", timed("late")}, {"patient", timed("late", {{"ttl", 60}})}});
+    exchange();
+    exchange();
+    connect.addListner(scope, "late", noting(""));
+    exchange();
+    EXPECT_THAT(heard, IsEmpty()) << "only a new message starts a delivery";
+    exchange({{"new", timed("nobody")}});
+    EXPECT_THAT(heard, ElementsAre("patient"));
+}
+
+TEST_F(Link, IgnoresBadRepliesAndGoesOn) {
+    connect.addListner(scope, "one", noting(""));
+    connect.setOutBuffer({.status = {"note"}});
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    for (const std::string& body :
+         {std::string(), std::string("<html>?</html>"), clsBase64::encode("[1]"),
+          clsBase64::encode("{\"a\": \"\xff\"}"), clsBase64::encode(deep), std::string(1'000'000, 'A')}) {
+        consoleLines.clear();
+        EXPECT_THAT(exchangeRaw({.body = body}), SizeIs(1));
+        EXPECT_THAT(consoleLines, ElementsAre("ERROR: decode data "));
+    }
+    exchangeRaw(
+        {.body = clsBase64::encode(R"({"a": 1, "b": {}, "c": {"status": []}, "d": {"status": {"type": 4}},
+        "e": {"status": {"type": "news", "listener": {}, "ttl": [], "time": {}, "requestDelay": true}},
+        "f": {"status": {"type": "news", "listener": "one"}, "data": )" +
+                                   deep + "}}")});
+    EXPECT_THAT(heard, ElementsAre("f"));
+    EXPECT_THAT(ofType(exchange(), "acknowledge"), SizeIs(2));
+    EXPECT_EQ(lastPause(), 10);
+}
+
+TEST_F(Link, TheWatchdogRestartsAStalledCycleOnceAndKeepsTheQueue) {
+    connect.setOutBuffer({.status = {"note"}});
+    connect.sendOutBuffer();
+    for (int tick = 1; tick <= 31; ++tick)
+        connect.watchDogTik();
+    EXPECT_EQ(userData.stats.eventCounter, 0);
+    connect.watchDogTik();
+    wait(1s);
+    ASSERT_THAT(requests, SizeIs(3)) << "the first, the one that seemed lost, and the restart's";
+    EXPECT_THAT(requests.back().messages, SizeIs(1));
+
+    EXPECT_EQ(ofType(exchange(), "event").at(0)["status"]["eventName"], "connectWatchDogRestart_undefError");
+    exchange();
+    EXPECT_EQ(lastPause(), 10);
+}
+
+TEST_F(Link, TheWatchdogEmptiesTheBuffersAfterAListenerHasFailed) {
+    connect.addListner(scope, "one", {[](const ConnectMessage&) { throw std::runtime_error("no"); }});
+    connect.setOutBuffer({.status = {"note"}});
+    exchange({{"a", timed("one")}});
+    EXPECT_THAT(exchange(), IsEmpty());
+    EXPECT_NEAR(lastPause(), 31.5, 0.5);
+    EXPECT_EQ(ofType(exchange(), "event").at(0)["status"]["eventName"], "connectWatchDogRestart_inDataError");
+}
+
+TEST_F(Link, StatsCountEveryEventAndSendThoseThatPassTheFilter) {
+    stats.logEvent("tap");
+    userData.stats.isLogAllEvent = false;
+    userData.stats.logEventList["applicationExit"] = false;
+    stats.fbId = "42";
+    for (const char* name : {"tap", "applicationExit", "applicationResume"})
+        stats.logEvent(name, 0.25);
+
+    std::map<int, Json> sent;
+    for (const Json& event : ofType(exchange(), "event"))
+        sent[event["status"]["eventCount"]] = {event["status"]["listener"], event["status"]["eventName"],
+                                               event["data"]};
+    EXPECT_EQ(Json(sent), R"([[1, ["stats", "tap", {"appName": "zindle_kib_kib"}]],
+        [4, ["stats", "applicationResume", {"appName": "zindle_kib_kib", "param": 0.25, "fbId": "42"}]]])"_json);
+}
+
+} // namespace
+} // namespace zindle

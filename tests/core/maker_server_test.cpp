@@ -1,0 +1,142 @@
+#include "core/link/base64.hpp"
+#include "core/profile/profile_listener.hpp"
+#include "standin/maker_server.hpp"
+#include "support/test_core.hpp"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <future>
+
+namespace zindle {
+namespace {
+
+using testing::SizeIs;
+
+TEST(MakerServer, ReadsTheDeviceInformationWithTheSharedKey) {
+    TestCore game(
+        {.device = {.platformName = "Win", .model = "desk", .environment = Environment::simulator}});
+    MakerServer server(game.config.cryptKey);
+    serveInProcess(server, game.platform.http, game.config.pingUrl);
+    game.connect.run();
+    game.wait(1s);
+    EXPECT_EQ(*server.deviceInformation(), R"({"ver": "1.2", "src": "appstore", "deviceID": 100,
+        "platformName": "Win", "platformVersion": "1.0", "maxTextureSize": 4096, "architectureInfo": "generic",
+        "model": "desk", "uiLanguage": "nil"})"_json);
+
+    for (const char* nonsense : {"", "app=x&data=", "app=x&data=WzFd"})
+        EXPECT_EQ(clsBase64::decode(server.handle(nonsense)), "{}");
+}
+
+TEST(MakerServer, AnswersAFriendListWithKeptAndSampleScores) {
+    TestCore game;
+    MakerServer server(game.config.cryptKey);
+    serveInProcess(server, game.platform.http, game.config.pingUrl);
+    const Scope scope;
+    std::vector<Json> lists;
+    game.connect.addListner(scope, "facebook", {[&](const ConnectMessage& message) {
+                                EXPECT_EQ(message.status.type, "friendScoreList");
+                                lists.push_back(fieldOf(*message.data, "friendScoreList"));
+                            }});
+    const auto send = [&](const char* type, const Json& data) {
+        game.connect.setOutBuffer({.status = {type, "facebook"}, .data = data});
+        game.wait(25s);
+    };
+    game.connect.run();
+    send("score", {{"meId", "0"}, {"scoreType", "normal"}, {"score", "5700"}});
+    send("score", {{"meId", "0"}, {"scoreType", "normal"}, {"score", "100"}});
+    send("score", {{"meId", "0"}, {"scoreType", "blitz"}, {"score", "9900"}});
+    Json friends{7, Json::object()};
+    for (int id = 0; id < 90; ++id)
+        friends.push_back({{"id", std::to_string(id)}, {"name", "Friend"}});
+    for (int count = 0; count < 2; ++count)
+        send("friendList", {{"scoreType", "normal"}, {"friendList", friends}});
+
+    ASSERT_THAT(lists, SizeIs(2));
+    EXPECT_EQ(lists[0], lists[1]);
+    ASSERT_THAT(lists[0], SizeIs(90));
+    EXPECT_EQ(lists[0][0], R"({"id": "0", "name": "Friend", "score": {"value": "5700"}})"_json);
+    EXPECT_NEAR(std::ranges::count_if(lists[0], [](const Json& each) { return each.contains("score"); }), 60,
+                12);
+    EXPECT_EQ(server.pendingCount(), 0U);
+}
+
+/// The stand-in behind a real HTTP server on the loopback interface.
+class OverHttp : public testing::Test {
+protected:
+    enum class Trouble { none, lost, garbled, late };
+
+    OverHttp() {
+        http_.Post("/ping2.php", [this](const httplib::Request& request, httplib::Response& response) {
+            answer(request.body, response);
+        });
+        http_.set_keep_alive_max_count(1);
+        const int port = http_.bind_to_any_port("127.0.0.1");
+        listener_ = std::jthread([this] { http_.listen_after_bind(); });
+        while (!http_.is_running())
+            std::this_thread::yield();
+        game.emplace(PlatformSetup{},
+                     AccountSettings{.pingUrl = fmt::format("http://127.0.0.1:{}/ping2.php", port)});
+    }
+
+    ~OverHttp() override {
+        release_.set_value();
+        http_.stop();
+    }
+
+    std::mutex mutex;
+    MakerServer server{AccountSettings().cryptKey};
+    std::deque<Trouble> troubles; ///< of the coming replies
+    std::optional<TestCore> game;
+
+private:
+    void answer(const std::string& body, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        response.body = server.handle(body);
+        const Trouble trouble = troubles.empty() ? Trouble::none : troubles.front();
+        if (!troubles.empty())
+            troubles.pop_front();
+        lock.unlock();
+
+        if (trouble == Trouble::lost)
+            response.set_content_provider(response.body.size(), "text/plain",
+                                          [](auto&&...) { return false; });
+        if (trouble == Trouble::lost || trouble == Trouble::garbled)
+            response.body.resize(trouble == Trouble::lost ? 0 : response.body.size() / 2);
+        if (trouble == Trouble::late)
+            release_.get_future().wait();
+    }
+
+    httplib::Server http_;
+    std::promise<void> release_;
+    std::jthread listener_;
+};
+
+TEST_F(OverHttp, MessagesArriveOnceThroughLostGarbledAndLateReplies) {
+    const Scope scope;
+    addProfileListner(game->connect, scope, game->userData, [](const std::string&) {});
+    {
+        const std::lock_guard lock(mutex);
+        troubles = {Trouble::lost, Trouble::garbled, Trouble::late};
+        server.queue("set", "userData", R"({"userData": {"sbShineTime": "700"}})"_json);
+        server.queue("ping", "stats");
+    }
+    game->stats.logEvent("applicationStart", "~~~???~~~"); // its Base64 holds "+" and "/"
+    game->connect.run();
+    game->wait(70s);
+    EXPECT_EQ(game->userData.sbShineTime, 500);
+    EXPECT_TRUE(game->hasPrinted("ERROR: networkListener "));
+    EXPECT_TRUE(game->hasPrinted("ERROR: decode data "));
+    game->wait(70s);
+
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(game->userData.sbShineTime, 700);
+    ASSERT_THAT(server.received("event"), SizeIs(1));
+    EXPECT_EQ(textOf(fieldOf(*server.received("event")[0], "data"), "param"), "~~~???~~~");
+    EXPECT_THAT(server.received("pingBack"), SizeIs(1));
+    EXPECT_EQ(server.pendingCount(), 0U);
+}
+
+} // namespace
+} // namespace zindle

@@ -1,0 +1,214 @@
+#include "support/test_core.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+
+namespace zindle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+using testing::UnorderedElementsAre;
+
+/// One run of the game on a folder, up to but without the load.
+struct Session : TestPlatform {
+    explicit Session(const TempFolder& folder) : TestPlatform({.documents = folder.path()}) {}
+
+    /// Plays a new game. Its number goes into the score and into every record.
+    void play(int game, int steps) {
+        userData.gameSetting.normal = {.step = steps, .score = game};
+        for (int step = 1; step <= steps; ++step)
+            config.saveStep(stepKey(step), {{"game", game}});
+    }
+
+    /// The number of the game that was loaded, or -1 when the records are not that game's.
+    [[nodiscard]] std::int64_t loadedGame() const {
+        const ModeState& state = userData.gameSetting.normal;
+        for (int step = 1; step <= state.step; ++step)
+            if (fieldOf(*config.loadStep(stepKey(step)), "game") != state.score)
+                return -1;
+        return state.score;
+    }
+
+    Config config{platform};
+    UserData userData;
+    SaveFiles saves{platform, config, userData};
+};
+
+enum class Mishap { kill, oneFailure, lastingFailure };
+
+/// Lets the mishap strike at that file step of `work`. False when the work had fewer steps.
+bool strike(Session& session, Mishap mishap, int atStep, const Action& work) {
+    struct Killed {};
+    int step = 0;
+    session.platform.files.beforeStep = [&](FileStep) {
+        const int now = step++;
+        if (now == atStep && mishap == Mishap::kill)
+            throw Killed();
+        return mishap == Mishap::oneFailure ? now != atStep : now < atStep;
+    };
+    try {
+        work();
+    } catch (const Killed&) {
+    }
+    session.platform.files.beforeStep = nullptr;
+    return step > atStep;
+}
+
+std::vector<std::string> namesIn(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// A session that has saved game 1 and has since played game 2, whose steps reuse its keys.
+void playTwoGames(Session& session) {
+    session.saves.load();
+    session.play(1, 5);
+    ASSERT_TRUE(session.saves.saveOnExit());
+    session.play(2, 3);
+}
+
+std::int64_t gameAfterRestart(const TempFolder& folder) {
+    Session session(folder);
+    session.saves.load();
+    EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list"));
+    return session.loadedGame();
+}
+
+class InterruptedSave : public testing::TestWithParam<Mishap> {};
+INSTANTIATE_TEST_SUITE_P(Mishaps, InterruptedSave,
+                         testing::Values(Mishap::kill, Mishap::oneFailure, Mishap::lastingFailure));
+
+TEST_P(InterruptedSave, LeavesAMatchingPairEvenWhenTheRecoveryIsInterruptedToo) {
+    std::set<std::int64_t> outcomes;
+    bool saveWasHit = true;
+    for (int saveStep = 0; saveWasHit; ++saveStep) {
+        bool loadWasHit = true;
+        for (int loadStep = 0; loadWasHit; ++loadStep) {
+            SCOPED_TRACE(fmt::format("save step {}, load step {}", saveStep, loadStep));
+            const TempFolder folder;
+            bool isSaved = false;
+            {
+                Session first(folder);
+                playTwoGames(first);
+                saveWasHit = strike(first, GetParam(), saveStep, [&] { isSaved = first.saves.saveOnExit(); });
+                EXPECT_NE(isSaved, saveWasHit);
+            }
+            {
+                Session second(folder);
+                loadWasHit = strike(second, GetParam(), loadStep, [&] {
+                    second.saves.load();
+                    EXPECT_THAT(second.loadedGame(), AnyOf(1, 2));
+                });
+            }
+            const std::int64_t game = gameAfterRestart(folder);
+            EXPECT_THAT(game, AnyOf(isSaved ? 2 : 1, 2));
+            outcomes.insert(game);
+        }
+    }
+    EXPECT_THAT(outcomes, UnorderedElementsAre(1, 2));
+}
+
+TEST(SaveFiles, ASaveAfterAFailedOneCanBeKilledAnywhere) {
+    bool firstWasHit = true;
+    for (int failAt = 0; firstWasHit; ++failAt) {
+        bool secondWasHit = true;
+        for (int killAt = 0; secondWasHit; ++killAt) {
+            const TempFolder folder;
+            {
+                Session session(folder);
+                playTwoGames(session);
+                firstWasHit =
+                    strike(session, Mishap::lastingFailure, failAt, [&] { session.saves.saveOnExit(); });
+                session.play(3, 7);
+                secondWasHit = strike(session, Mishap::kill, killAt, [&] { session.saves.saveProfile(); });
+            }
+            EXPECT_GE(gameAfterRestart(folder), secondWasHit ? 1 : 3) << failAt << ' ' << killAt;
+        }
+    }
+}
+
+TEST(SaveFiles, KeepsTheNewestUnbrokenRunOfSteps) {
+    const struct {
+        int step;
+        int missing;
+        std::size_t kept;
+    } cases[] = {{100, 0, 81}, {100, 95, 5}, {10, 0, 10}, {10, 10, 0}, {0, 0, 0}};
+    for (const auto& [step, missing, kept] : cases) {
+        TestCore test;
+        for (int number = 1; number <= 100; ++number)
+            if (number != missing)
+                test.config.saveStep(stepKey(number), {{"number", number}});
+        test.userData.gameSetting.normal.step = step;
+        test.saves.saveSoon(100ms);
+        test.wait(100ms);
+
+        const Json records = *test.config.loadObjectDirect("step_list");
+        ASSERT_EQ(records.size(), kept);
+        for (int number = step; number > step - std::ssize(records); --number)
+            EXPECT_EQ(records.at("step_normal_" + std::to_string(number))["number"], number);
+        EXPECT_TRUE(test.config.loadStep(stepKey(1))) << "memory keeps them all";
+    }
+}
+
+TEST(SaveFiles, KeepsEveryUnreadableProfileAsideWithItsSteps) {
+    const TempFolder folder;
+    int number = 0;
+    for (const char* content : {"", R"({"stepBack": 4)", "[1]"}) {
+        std::ofstream(folder.path() / "user_data") << content;
+        std::ofstream(folder.path() / "step_list") << R"({"step_normal_1": {}})";
+        Session session(folder);
+        session.saves.load();
+
+        const std::string ending = ".unreadable-" + std::to_string(++number);
+        EXPECT_TRUE(session.hasPrinted("user_data" + ending));
+        EXPECT_EQ(contentOf(folder.path() / ("user_data" + ending)), content);
+        EXPECT_EQ(contentOf(folder.path() / ("step_list" + ending)), R"({"step_normal_1": {}})");
+        EXPECT_EQ(session.userData.gameSetting.isFirstStart, 1);
+        EXPECT_FALSE(session.config.loadStep(stepKey(1)));
+        EXPECT_TRUE(session.config.loadObjectDirect("user_data"));
+    }
+}
+
+TEST_P(InterruptedSave, NeverCostsAnUnreadableProfile) {
+    bool wasHit = true;
+    for (int step = 0; wasHit; ++step) {
+        const TempFolder folder;
+        std::ofstream(folder.path() / "user_data") << "precious";
+        std::ofstream(folder.path() / "step_list") << "its steps";
+        {
+            Session session(folder);
+            wasHit = strike(session, GetParam(), step, [&] {
+                session.saves.load();
+                session.saves.saveOnExit();
+            });
+        }
+        Session(folder).saves.load();
+        EXPECT_EQ(contentOf(folder.path() / "user_data.unreadable-1"), "precious") << step;
+        EXPECT_EQ(contentOf(folder.path() / "step_list.unreadable-1"), "its steps") << step;
+    }
+}
+
+TEST(SaveFiles, AnUnreadableStepListCostsOnlyTheSteps) {
+    const TempFolder folder;
+    std::ofstream(folder.path() / "user_data") << R"({"stepBack": 4})";
+    fs::create_directory(folder.path() / "step_list");
+    Session session(folder);
+    session.saves.load();
+    EXPECT_EQ(session.userData.stepBack, 4);
+    EXPECT_TRUE(session.saves.saveOnExit());
+    EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list", "step_list.broken-1"));
+}
+
+} // namespace
+} // namespace zindle
