@@ -8,11 +8,11 @@ namespace zindle {
 // clang-format off
 inline constexpr LayoutItem announcementPanel[]{
     {"button_close",      250, -312, 92,  92},
-    {"button_a",          0,   132,  384, 94},
-    {"button_b",          0,   236,  384, 94},
-    {"glyphText_title",   0,   -212, 140, 54},
-    {"glyphText_a",       0,   -80,  94,  36},
-    {"glyphText_b",       0,   38,   83,  32},
+    {"button_a",          0,   134,  384, 94},
+    {"button_b",          0,   232,  384, 94},
+    {"glyphText_title",   0,   -205, 146, 56},
+    {"glyphText_a",       0,   -62,  99,  38},
+    {"glyphText_b",       0,   50,   88,  34},
     {"image_sticker_big", 0,   0,    660, 720},
     {"image_popupBg",     0,   0,    720, 800},
 };

@@ -7,23 +7,35 @@ namespace zindle {
 namespace {
 
 // In layout units.
-constexpr Size titleRoom{500, 100};
-constexpr Size roomOfA{520, 150};
-constexpr Size roomOfB{520, 80};
+constexpr Size titleRoom{500, 110};
+constexpr Size roomOfA{510, 150};
+constexpr Size roomOfB{510, 66};
 
-/// Nobody has tried the server's words on the panel: they wrap at its width, and shrink if that is not enough.
-void confine(const LayoutGroup& panel, std::string_view key, Size room) {
+/// Breaks the lines so that the block is no taller than the room once it has shrunk to the room's width.
+void wrapToShape(GlyphTextObject& text, Size room) {
+    constexpr double widening = 1.2; // a line that is a little too long looks better shrunk than broken
+    constexpr int attempts = 12;
+    double wrapWidth = room.width / text.xScale;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        wrapWidth *= widening;
+        text.setProperty(&TextProps::wrapWidth, wrapWidth);
+        if (text.layout().totalHeight / wrapWidth <= room.height / room.width)
+            return;
+    }
+}
+
+/// Nobody has tried the server's words on the panel, so they are made to fit.
+void confine(const LayoutGroup& panel, std::string_view key, Size roomInUnits) {
     GlyphTextObject* const text = panel.text(key);
     if (!text)
         return;
-    const double width = room.width * panel.mapScale;
+    const Size room{roomInUnits.width * panel.mapScale, roomInUnits.height * panel.mapScale};
     if (text->getProperty(&TextProps::wrapWidth) == 0)
-        text->setProperty(&TextProps::wrapWidth, width / text->xScale);
-    text->fitWidth(width);
-
-    const double excess = text->scaledSize().height / (room.height * panel.mapScale);
-    if (excess > 1)
-        text->fitWidth(text->scaledSize().width / excess);
+        wrapToShape(*text, room);
+    const Size size = text->scaledSize();
+    const double excess = std::max({1.0, size.width / room.width, size.height / room.height});
+    text->xScale /= excess;
+    text->yScale /= excess;
 }
 
 } // namespace
