@@ -72,6 +72,8 @@ TEST(Board, SharesAndInvitesOnADeviceAndInTheSimulator) {
         test.userData.gameSetting.normal = {.score = 123, .hScore = 12345};
         const auto board = test.openBoard();
         ASSERT_EQ(test.rows().size(), 38);
+        EXPECT_TRUE(
+            std::ranges::all_of(test.rows(), [](const auto* row) { return avatarOf(*row) != nullptr; }));
         test.tap(*board->content().button("facebook_share"));
         test.wait(1s);
         EXPECT_THAT(test.dismissAlert(), StartsWith("OK!"));
