@@ -161,16 +161,16 @@ TEST(Luck, PlacesBesideTheSameColourWhenKindAndAwayFromItWhenUnkind) {
         for (int i = 0; i < 200; ++i) {
             LuckFields luck;
             luck.currluck = base;
-            const Placement placement = drawPlacement(board, luck, random).value();
+            const NewBox box = drawNewBox(board, luck, random).value();
             Board after = board;
-            after[placement.cell] = Piece{placement.colour};
+            after[box.cell] = Piece{box.colour};
             EXPECT_EQ(clusterizeBoxField(after)[0].size(), base > 0 ? 2U : 1U);
-            colours.insert(placement.colour);
+            colours.insert(box.colour);
         }
         EXPECT_EQ(colours.size(), allColours.size());
     }
     LuckFields luck;
-    EXPECT_FALSE(drawPlacement(boardOf({"rb"}), luck, random));
+    EXPECT_FALSE(drawNewBox(boardOf({"rb"}), luck, random));
     EXPECT_EQ(luck.currluckShift, 20);
 }
 

@@ -44,14 +44,14 @@ RankWindow luckWindow(int candidates, double luck) {
     return {candidates - static_cast<int>(std::floor(share)), candidates};
 }
 
-std::optional<Placement> drawPlacement(const Board& board, LuckFields& luck, Random& random) {
+std::optional<NewBox> drawNewBox(const Board& board, LuckFields& luck, Random& random) {
     if (emptyCells(board).empty())
         return std::nullopt;
     const Colour colour = random.pick(allColours);
     const auto ranked = rankCandidates(board, colour);
     const RankWindow window = luckWindow(static_cast<int>(ranked.size()), gameAlgo(luck, board));
     const int rank = std::max(random.between(window.first, window.last), 1);
-    return Placement{ranked[static_cast<std::size_t>(rank - 1)], colour};
+    return NewBox{ranked[static_cast<std::size_t>(rank - 1)], colour};
 }
 
 } // namespace zindle

@@ -26,12 +26,12 @@ struct RankWindow {
 
 RankWindow luckWindow(int candidates, double luck);
 
-struct Placement {
+struct NewBox {
     Cell cell;
     Colour colour = Colour::blue;
 };
 
 /// Draws the next new box. A full board gives nothing and computes no luck.
-std::optional<Placement> drawPlacement(const Board& board, LuckFields& luck, Random& random);
+std::optional<NewBox> drawNewBox(const Board& board, LuckFields& luck, Random& random);
 
 } // namespace zindle

@@ -1,7 +1,6 @@
 #include "toolkit/widgets/counter.hpp"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace zindle {
 namespace {
@@ -9,21 +8,21 @@ namespace {
 /// A rise by more than this earns the fanfare.
 constexpr int largeRise = 6;
 /// A count that would take more steps than this leaps ahead, rather than click for hours.
-constexpr std::int64_t mostSteps = 1000;
+constexpr CountingDisplay::Count mostSteps = 1000;
 
 constexpr auto counterStepTime = 143ms;
 
 } // namespace
 
-void CountingDisplay::set(int target) {
+void CountingDisplay::set(Count target) {
     newValue_ = target;
     showTarget(target, false);
-    if (std::int64_t{target} - value_ > largeRise)
+    if (target - value_ > largeRise)
         playFanfare();
     setFaze(nextValue());
 }
 
-void CountingDisplay::setInstant(int target) {
+void CountingDisplay::setInstant(Count target) {
     newValue_ = target;
     showTarget(target, true);
     if (pace_.instantDelay)
@@ -37,13 +36,13 @@ void CountingDisplay::reset() {
     set(0);
 }
 
-int CountingDisplay::nextValue() const {
-    const std::int64_t diff = std::int64_t{newValue_} - value_;
-    const std::int64_t leftAfterStep = diff - std::clamp<std::int64_t>(diff, -1, 1);
-    return static_cast<int>(newValue_ - std::clamp(leftAfterStep, -mostSteps, mostSteps));
+CountingDisplay::Count CountingDisplay::nextValue() const {
+    const Count diff = newValue_ - value_;
+    const Count leftAfterStep = diff - std::clamp<Count>(diff, -1, 1);
+    return newValue_ - std::clamp(leftAfterStep, -mostSteps, mostSteps);
 }
 
-void CountingDisplay::setFaze(int value) {
+void CountingDisplay::setFaze(Count value) {
     value_ = value;
     showStep(value);
     setAlign();
@@ -74,13 +73,13 @@ void CountingDisplay::playDirectly(std::string_view file) const {
     audio.play(audio.load(fmt::format("sound/{}", file)), SoundKind::effect);
 }
 
-clsCounter::clsCounter(Ui& services, int value) : CountingDisplay(services, {.stepTime = counterStepTime}) {
+clsCounter::clsCounter(Ui& services, Count value) : CountingDisplay(services, {.stepTime = counterStepTime}) {
     setInstant(value);
 }
 
-void clsCounter::showStep(int value) {
+void clsCounter::showStep(Count value) {
     if (glyphText)
-        glyphText->setText(value);
+        glyphText->setText(std::to_string(value));
     playDirectly("button_16.wav");
 }
 

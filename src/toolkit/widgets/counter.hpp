@@ -14,6 +14,7 @@ struct CountingPace {
 /// The stepping. What a step looks and sounds like is the deriving display's business.
 class CountingDisplay : public Group, public LayoutChild {
 public:
+    using Count = std::int64_t;
     enum class Align { left, center, right };
 
     CountingDisplay(Ui& services, CountingPace pace) : ui(services), pace_(pace) {}
@@ -25,12 +26,12 @@ public:
 
     /// Counts to the target, with the first step at once. Each call starts a chain of steps of its own, so a
     /// call during a count makes it faster.
-    void set(int target = 0);
+    void set(Count target = 0);
     /// Takes one step straight to the target.
-    void setInstant(int target = 0);
+    void setInstant(Count target = 0);
     /// The number reached so far.
-    [[nodiscard]] int get() const { return value_; }
-    [[nodiscard]] int newValue() const { return newValue_; }
+    [[nodiscard]] Count get() const { return value_; }
+    [[nodiscard]] Count newValue() const { return newValue_; }
     virtual void reset();
     using Group::get;
     using Group::set;
@@ -41,11 +42,11 @@ public:
 
 protected:
     /// Shows the number that a step has reached, and clicks.
-    virtual void showStep(int value) = 0;
+    virtual void showStep(Count value) = 0;
     /// Greets a large rise.
     virtual void playFanfare() = 0;
     /// Runs for every new target, before any step towards it.
-    virtual void showTarget(int /*target*/, bool /*isInstant*/) {}
+    virtual void showTarget(Count /*target*/, bool /*isInstant*/) {}
 
     /// Plays a file of the sound folder on any free channel, past the player.
     void playDirectly(std::string_view file) const;
@@ -53,23 +54,23 @@ protected:
     double xDelta = 0; ///< the width of the digits that the display draws itself
 
 private:
-    void setFaze(int value);
+    void setFaze(Count value);
     void stepAnim();
-    [[nodiscard]] int nextValue() const;
+    [[nodiscard]] Count nextValue() const;
 
     CountingPace pace_;
-    int value_ = 0;
-    int newValue_ = 0;
+    Count value_ = 0;
+    Count newValue_ = 0;
     double xPos_ = 0;
 };
 
 /// Shows its number as it is in `glyphText`.
 class clsCounter final : public CountingDisplay {
 public:
-    explicit clsCounter(Ui& services, int value = 0);
+    explicit clsCounter(Ui& services, Count value = 0);
 
 protected:
-    void showStep(int value) override;
+    void showStep(Count value) override;
     void playFanfare() override;
 };
 

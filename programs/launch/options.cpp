@@ -1,0 +1,160 @@
+#include "programs/launch/options.hpp"
+
+#include "programs/launch/asset_folder.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace zindle {
+namespace {
+
+constexpr Size smallestScreen{320, 480};
+constexpr Size largestScreen{2048, 3072};
+constexpr std::int64_t firstVirtualSecond = 1'700'000'000;
+constexpr std::int64_t secondsPerSeed = 86'400;
+constexpr int failureStatus = 2;
+
+/// The options as they were typed.
+struct Words {
+    std::string device = "phone";
+    std::optional<std::string> size;
+    std::optional<std::string> lang;
+    std::optional<std::string> docs;
+    std::optional<std::string> server;
+    std::optional<std::string> settings;
+    std::uint32_t seed = 1;
+};
+
+const char* nameOf(Program program) {
+    return program == Program::game ? "zindle" : "zindle-drive";
+}
+
+Device deviceNamed(const std::string& name) {
+    const std::map<std::string, Device> devices{
+        {"phone", {{640, 960}, "iPhone OS", "iPhone"}},
+        {"tablet", {{768, 1024}, "iPhone OS", "iPad"}},
+        {"android", {{480, 800}, "Android", "Android phone"}},
+        {"simulator", {{640, 960}, "Win", "Simulator", Environment::simulator}},
+    };
+    if (!devices.contains(name))
+        throw std::runtime_error("--device must be phone, tablet, android or simulator");
+    Device device = devices.at(name);
+    device.deviceID = "simulated-" + name;
+    return device;
+}
+
+Size readSize(std::string_view text) {
+    const auto number = [](std::string_view digits) {
+        int value = 0;
+        return std::from_chars(digits.begin(), digits.end(), value).ptr == digits.end() ? value : 0.0;
+    };
+    const std::size_t cross = text.find('x');
+    const Size size{number(text.substr(0, cross)), number(text.substr(cross + 1))};
+    if (size.width >= size.height || size.width < smallestScreen.width ||
+        size.height < smallestScreen.height || size.width > largestScreen.width ||
+        size.height > largestScreen.height)
+        throw std::runtime_error(
+            "--size must be a portrait screen from 320x480 to 2048x3072, such as 1080x2160");
+    return size;
+}
+
+std::optional<std::string> environment(const char* name) {
+    const char* const value = std::getenv(name);
+    return value && *value != '\0' ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::optional<std::string> localeLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const auto locale = environment(name)) {
+            const std::string language = locale->substr(0, locale->find_first_of("_.@"));
+            if (language == "C" || language == "POSIX")
+                break;
+            return language == "uk" ? "ua" : language;
+        }
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path userDataFolder() {
+    if (const auto folder = environment("XDG_DATA_HOME"))
+        return *folder;
+    if (const auto home = environment("HOME"))
+        return std::filesystem::path(*home) / ".local/share";
+    throw std::runtime_error("there is no home folder for the saved game: name a folder with --docs");
+}
+
+AccountSettings accountFrom(const Words& words) {
+    AccountSettings account;
+    if (words.settings)
+        if (const auto fault = readAccountSettings(*words.settings, account))
+            throw std::runtime_error(*fault);
+    if (words.server) {
+        if (!words.server->starts_with("http://") && !words.server->starts_with("https://"))
+            throw std::runtime_error("--server must be an address that begins with http:// or https://");
+        account.pingUrl = *words.server;
+    }
+    return account;
+}
+
+PlatformSetup platformFrom(const Words& words, Program program) {
+    PlatformSetup setup{.device = deviceNamed(words.device), .resources = findAssetFolder()};
+    if (words.size)
+        setup.device.screen = readSize(*words.size);
+    setup.device.uiLanguage = words.lang ? words.lang : localeLanguage();
+    setup.documents =
+        words.docs ? std::filesystem::path(*words.docs) : userDataFolder() / "zindle" / words.device;
+    setup.seed = program == Program::drive ? words.seed : std::random_device()();
+    if (program == Program::drive)
+        setup.virtualWallStart = firstVirtualSecond + words.seed * secondsPerSeed;
+    return setup;
+}
+
+void describe(CLI::App& parser, Words& words, Program program) {
+    const auto option = [&](const char* name, const char* type, auto& value, const char* meaning) {
+        parser.add_option(name, value, meaning)->type_name(type);
+    };
+    option("--device", "NAME", words.device, "phone (the default), tablet, android or simulator");
+    option("--size", "WxH", words.size, "another portrait screen, 320x480 to 2048x3072");
+    option("--lang", "TEXT", words.lang, "the device's language: en, ru, de or ua; default: the locale's");
+    option("--docs", "DIR", words.docs, "where the game is saved; default: ~/.local/share/zindle/<device>");
+    option("--server", "URL", words.server, "the maker's server; default: a stand-in inside the program");
+    option("--settings", "FILE", words.settings, "a JSON object of account settings, such as cryptKey");
+    if (program == Program::drive)
+        option("--seed", "N", words.seed, "fixes chance and the wall clock's start; default: 1");
+}
+
+} // namespace
+
+std::optional<Options> readOptions(Program program, const std::vector<std::string>& arguments) {
+    CLI::App parser(program == Program::game
+                        ? "Zindle Kib-Kib: slide the sweets, clear groups of four or more."
+                        : "Plays Zindle Kib-Kib without a window, by commands on standard input.",
+                    nameOf(program));
+    Words words;
+    describe(parser, words, program);
+    try {
+        parser.parse(std::vector(arguments.rbegin(), arguments.rend()));
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", parser.help());
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw std::runtime_error(fmt::format("{} (see --help)", error.what()));
+    }
+    return Options{platformFrom(words, program), accountFrom(words)};
+}
+
+int runProgram(Program program, std::span<char*> commandLine,
+               const std::function<void(const Options&)>& body) {
+    try {
+        if (const auto options = readOptions(program, {commandLine.begin() + 1, commandLine.end()}))
+            body(*options);
+        return 0;
+    } catch (const std::exception& error) {
+        Console().print("{}: {}", nameOf(program), error.what());
+        return failureStatus;
+    }
+}
+
+} // namespace zindle

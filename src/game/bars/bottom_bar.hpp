@@ -1,0 +1,29 @@
+// The bottom bar: in classic the ways to the shop, the boards and the options; in blitz the time left.
+#pragma once
+
+#include "game/bars/game_bar.hpp"
+
+namespace zindle {
+
+class clsGameControl;
+
+class clsGameControlBottom final : public GameBar {
+public:
+    clsGameControlBottom(GameServices& services, GameMode gameMode);
+
+    Handle<clsGameControl> topBar;
+
+    /// Shows the time left, ever more urgently towards the end.
+    void setTimeLine(int seconds, int total);
+    void setPrgBar(double percent) const;
+
+private:
+    void defineControls();
+    void arrangeButtons() const;
+    void tapMarket() const;
+    void tapLeaderboards(std::string_view event) const;
+    void tapOptions() const;
+    void tapSocial() const;
+};
+
+} // namespace zindle
