@@ -1,5 +1,6 @@
 #include "programs/drive/drive.hpp"
 
+#include "dormant/modules.hpp"
 #include "programs/drive/screen_view.hpp"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +14,9 @@ constexpr int largestIndex = 1'000'000;
 
 } // namespace
 
-Drive::Drive(const Options& options) : game(options), modules_(liveModules(game.app)) {}
+Drive::Drive(const Options& options) : game(options), modules_(liveModules(game.app)) {
+    addDormantModules(game.app, modules_);
+}
 
 JsonValue Drive::answer(std::string_view line) {
     Arguments words(line);

@@ -37,6 +37,9 @@ struct Placement {
     std::optional<Size> refSize; ///< stands in for its own size
 };
 
+/// Moves and scales a child object to its box, which is in pixels.
+void placeChild(Node& object, const Placement& how, const Rect& box);
+
 /// A second base for a child object that wants a say in its placement, or to know its layout.
 class LayoutChild {
 public:

@@ -22,7 +22,14 @@ void placeAlong(double& coordinate, const std::function<void(double)>& hook, dou
         coordinate = isCentred ? centre : edge;
 }
 
-void place(Node& object, const Placement& how, const Rect& box) {
+const ObjectMaker* findMaker(const ObjectMakers& makers, std::string_view module) {
+    const auto found = makers.find(module);
+    return found == makers.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+void placeChild(Node& object, const Placement& how, const Rect& box) {
     const Size own = !how.setScale && how.refSize ? *how.refSize : object.bounds().size();
     if (how.isSetX)
         placeAlong(object.x, how.setX, box.left, box.centre().x, how.isSlider);
@@ -40,13 +47,6 @@ void place(Node& object, const Placement& how, const Rect& box) {
         object.yScale = yScale;
     }
 }
-
-const ObjectMaker* findMaker(const ObjectMakers& makers, std::string_view module) {
-    const auto found = makers.find(module);
-    return found == makers.end() ? nullptr : &found->second;
-}
-
-} // namespace
 
 void LayoutGroup::buildItem(const Item& item) {
     switch (item.kind) {
@@ -99,7 +99,7 @@ void LayoutGroup::buildObject(const Item& item) {
     }
 
     auto* const hooks = dynamic_cast<LayoutChild*>(made.get());
-    place(*made, hooks ? hooks->placement() : Placement{}, item.box);
+    placeChild(*made, hooks ? hooks->placement() : Placement{}, item.box);
     objectList[item.key] = insert(std::move(made));
     if (hooks) {
         hooks->parentGroup = this;
