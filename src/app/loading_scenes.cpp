@@ -9,6 +9,7 @@ namespace zindle {
 namespace {
 
 constexpr auto reloadDelay = 500ms;
+constexpr double rimOverscan = 1.08; // the backdrop is the popups' card, whose rim must stay off the screen
 
 } // namespace
 
@@ -27,6 +28,10 @@ clsLoading::clsLoading(Ui& services, clsPlayer& player, LoadingParams params)
                                      .textFlow = TextFlow::centre};
     loadObject(z__clsLoading);
     coverScreen("popupBg");
+    if (Image* backdrop = image("popupBg")) {
+        backdrop->xScale *= rimOverscan;
+        backdrop->yScale *= rimOverscan;
+    }
     if (const Image* track = image("button_white_long"); track && text("loading"))
         text("loading")->fitWidth(0.9 * track->scaledSize().width);
     setBar(0);

@@ -53,6 +53,7 @@ void clsConnect::sendData() {
     MessageMap messages = std::exchange(acknowledgements_, {});
     messages.insert(outBuffer_.begin(), outBuffer_.end());
     const std::string information = deviceInformation(platform_.device, config_.currVer, config_.market);
+    platform_.random.seed(static_cast<std::uint64_t>(platform_.clock.wallSeconds())); // for the salt
     std::string body = requestBody(config_.appName, crypt_.crypt(information, platform_.random), messages);
     platform_.http.post(work_, config_.pingUrl, std::move(body),
                         [this](bool isError, const std::string& response) {

@@ -76,6 +76,10 @@ Board Play::board() const {
     return field ? field->boxes().board() : Board();
 }
 
+Board Play::recordedBoard(int step) const {
+    return readStepRecord(*app().config.loadStep(stepKey(step)), board().extent()).board;
+}
+
 std::vector<std::string> Play::popups() const {
     std::vector<std::string> names;
     for (const PopupFrame* popup : openPopups(app().platform))

@@ -34,6 +34,7 @@ public:
     [[nodiscard]] MakerServer& server() const { return drive->game.standins.server; }
     [[nodiscard]] std::string scene() const { return app().platform.scenes.currentName(); }
     [[nodiscard]] Board board() const;
+    [[nodiscard]] Board recordedBoard(int step) const;
     [[nodiscard]] std::vector<std::string> popups() const;
     [[nodiscard]] std::vector<std::string> texts() const;
     [[nodiscard]] bool hasButton(std::string_view key) const;

@@ -23,7 +23,6 @@ std::string clsCrypt::ed(std::string text) const {
 }
 
 std::string clsCrypt::crypt(std::string_view text, Random& random) const {
-    // The generator is not reseeded for this: it also deals the game's boxes and the message ids.
     const std::string salt = md5(std::to_string(random.between(1, saltCount)));
     std::string pairs;
     for (std::size_t i = 0; i < text.size(); ++i) {

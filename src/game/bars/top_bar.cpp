@@ -12,6 +12,7 @@ namespace zindle {
 namespace {
 
 constexpr double scoreWidth = 350; // the room between the buttons, in layout units
+constexpr double twoLineLabelSize = 0.42;
 
 } // namespace
 
@@ -52,6 +53,7 @@ void clsGameControl::defineControls() {
                                    label(txt.get(mode == GameMode::blitz ? "blzPause" : "Menu"), menuStyle),
                                .onRelease = [this] { tapMenu(); }};
     buttonParamList["stbk"] = {.glyphText = label("", stepBackStyle), .onRelease = [this] { tapStepBack(); }};
+    buttonParamList["stbk"].glyphText->refSize = twoLineLabelSize;
     buttonParamList["music1"] = {.onRelease = [this] { tapTuning(); }};
     glyphTextParamList["score"] = {.fontName = "zkk4", .charSpacing = -3, .textFlow = TextFlow::centre};
 }

@@ -40,6 +40,7 @@ void Hints::activeHelp() {
 
 void Hints::showHandSlash(Hint hint) {
     removeChildren();
+    toFront();
     const Transform board = boxes_->toScreen();
     setPosition(board.origin);
     xScale = board.xAxis.x;

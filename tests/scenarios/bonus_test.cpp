@@ -1,0 +1,89 @@
+// Bonus boxes: how they are earned, and what they do when they go off.
+
+#include "scenarios/play.hpp"
+
+namespace zindle {
+namespace {
+
+BoardText topRows(const Play& play, std::size_t count) {
+    BoardText rows = textOf(play.board());
+    rows.resize(count);
+    return rows;
+}
+
+TEST(Bonus, ALargeGroupLeavesItsBoxAfter800MsAndInItsRecord) {
+    Play play;
+    play.startClassic({"rrrr...", "rrr...r", "b......"});
+    play("swipe 7 2 1 2; wait 950");
+    EXPECT_EQ(topRows(play, 2), (BoardText{".......", "......."}));
+    play("wait 50");
+    EXPECT_EQ(topRows(play, 2), (BoardText{".r+.....", "......."}));
+    EXPECT_EQ(play.state()["field"]["rows"][0][1], "red:laser");
+
+    play("swipe 1 3 7 3; wait 500; tap stbk; wait 100");
+    EXPECT_EQ(topRows(play, 3), (BoardText{".r+.....", ".......", "b......"}));
+}
+
+TEST(Bonus, ItsBoxGoesBesideOneThatHasTakenItsCell) {
+    Play play;
+    play.startClassic({"rrrr..b", "rrr...r", "y......", "y......", "y.....y"});
+    play("swipe 7 2 1 2; wait 450; swipe 7 5 1 5; swipe 1 3 1 1; wait 2000");
+    const Board board = play.board();
+    EXPECT_EQ(board.cellsWhere([](const auto& piece) { return piece && piece->bonus; }).size(), 1U);
+    EXPECT_EQ((board[{7, 1}]), Piece{Colour::blue});
+}
+
+TEST(Bonus, EachKindTakesItsTargetsAndScoresThem) {
+    const struct {
+        const char* sound;
+        BoardText before;
+        BoardText after;
+        int score;
+    } cases[] = {
+        // The blast counts five neighbours, two of them of its own group.
+        {"sound/wizart3.wav", {"rr*r...r", "bywm..."}, {".......", "...m..."}, 4 + 2 * 5},
+        // The beam counts the two members of its group that the move has not reached yet.
+        {"sound/laserrocket2.wav",
+         {"rr+r...r", "by.....", ".w....c"},
+         {".......", "b......", "......c"},
+         4 + 3 * 4},
+        {"sound/thunder.wav",
+         {"rr!r...r", "by....r", ".r....c"},
+         {".......", "by.....", "......c"},
+         4 + 3 * 6},
+        // A blast sets off a beam, which sets off a strike.
+        {"sound/thunder.wav",
+         {"r*rr...r", "b+....y!m", "y.w....", "...y..."},
+         {".......", ".......", "..w....", "......."},
+         4 + 2 * 2 + 3 * 3 + 3 * 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.before));
+        Play play;
+        play.startClassic(c.before);
+        play("swipe 7 1 1 1; wait 4000");
+        EXPECT_EQ(topRows(play, c.after.size()), c.after);
+        EXPECT_EQ(play.profile().gameSetting.normal.score, c.score);
+        EXPECT_THAT(play.sounds(), testing::Contains(c.sound));
+    }
+}
+
+TEST(Bonus, NothingOfAReplacedBoardReachesTheNext) {
+    const BoardText boards[] = {
+        {"rr*r...r", "bywm..."}, {"rr+r...r", "by....."}, {"rr!r...r", "b.....r"}, {"rrr...r", "rrrr..."}};
+    for (const BoardText& rows : boards) {
+        SCOPED_TRACE(testing::PrintToString(rows));
+        Play play;
+        play.startClassic(rows);
+        const Board first = play.board();
+        play("swipe 7 1 1 1; wait 200; tap stbk");
+        const auto score = play.profile().gameSetting.normal.score;
+        play("wait 5000");
+        EXPECT_EQ(play.board(), first);
+        EXPECT_EQ(play.profile().gameSetting.normal.score, score);
+        EXPECT_EQ(play.recordedBoard(1), first);
+    }
+}
+
+} // namespace
+} // namespace zindle
