@@ -126,7 +126,7 @@ TEST(Classic, AStepBackCostsAChargeAndKeepsTheScore) {
 TEST(Classic, AFullBoardEndsTheGameOnceAndAStepBackContinuesIt) {
     Play play;
     play.startClassic(nearlyFull);
-    play("swipe 2 1 1 1; wait 50; swipe 7 2 7 1; wait 1000");
+    play("swipe 2 1 1 1; wait 50; swipe 3 1 2 1; wait 1000");
     EXPECT_THAT(play.popups(), ElementsAre("clsPopupGameOver"));
     EXPECT_THAT(play.sounds(), Contains("sound/zkk/game_over.mp3").Times(1));
 
