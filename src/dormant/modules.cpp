@@ -1,5 +1,6 @@
 #include "dormant/modules.hpp"
 
+#include "dormant/screen_modules.hpp"
 #include "dormant/toolkit/cls_slider.hpp"
 
 namespace zindle {
@@ -15,6 +16,7 @@ void addDormantToolkit(Application& app, ModuleTable& /*table*/) {
 
 void addDormantModules(Application& app, ModuleTable& table) {
     addDormantToolkit(app, table);
+    addDormantScreens(app, table);
 }
 
 Node& showInScene(Application& app, std::unique_ptr<Node> object) {

@@ -29,6 +29,7 @@ public:
     /// Switches the update in every frame on and off. It is off at first.
     void startUpdates() { isUpdating_ = true; }
     void stopUpdates() { isUpdating_ = false; }
+    [[nodiscard]] bool isUpdating() const { return isUpdating_; }
     /// Moves everything on, for a caller that drives the system itself.
     void update(Millis elapsed = frameTime);
 
