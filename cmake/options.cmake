@@ -31,7 +31,7 @@ endif()
 # zindle_library(<name> <folder> <dependency>...) makes zindle_<name> of all the code in <folder>.
 function(zindle_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.hpp")
-    add_library(zindle_${name} STATIC ${sources} "${PROJECT_SOURCE_DIR}/src/platform/geometry.hpp")
+    add_library(zindle_${name} STATIC ${sources})
     set_target_properties(zindle_${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(zindle_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
     target_link_libraries(zindle_${name} PUBLIC zindle_options ${ARGN})
