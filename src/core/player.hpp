@@ -26,6 +26,9 @@ public:
     void setTheme(std::string_view name);
     /// Loads the theme's files, one a step. The screen hears of it for as long as `owner` lasts.
     void loading(const Owner& owner, LoadingScreen screen);
+    // Accepted, and without effect.
+    void push() {}
+    void pop() {}
 
 private:
     void loadStep(std::size_t loadedCount);

@@ -1,18 +1,9 @@
 #include "dormant/modules.hpp"
 
 #include "dormant/screen_modules.hpp"
-#include "dormant/toolkit/cls_slider.hpp"
+#include "dormant/toolkit_modules.hpp"
 
 namespace zindle {
-namespace {
-
-void addDormantToolkit(Application& app, ModuleTable& /*table*/) {
-    app.childObjects["clsSlider"] = [&app](const ObjectParams&) {
-        return std::make_unique<clsSlider>(app.ui);
-    };
-}
-
-} // namespace
 
 void addDormantModules(Application& app, ModuleTable& table) {
     addDormantToolkit(app, table);

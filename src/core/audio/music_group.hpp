@@ -23,6 +23,9 @@ public:
     void play(std::string_view name);
     /// Also forgets the list that waits for its turn, whichever that is.
     void stop(std::string_view name, StopHow how = StopHow::byMode);
+    // Accepted, and without effect.
+    void pause(std::string_view /*name*/) {}
+    void cont(std::string_view /*name*/) {}
 
     /// Music that the screens play directly on the platform follows this volume too.
     void setVolume(double volume, VolumeScope scope = VolumeScope::next);

@@ -15,6 +15,9 @@ public:
     [[nodiscard]] bool has(std::string_view name) const { return files_.contains(name); }
     /// An unknown name plays nothing.
     void play(std::string_view name);
+    // Accepted, and without effect: a sound always plays to its end.
+    void stop(std::string_view /*name*/) {}
+    void pause(std::string_view /*name*/) {}
 
     /// Sounds that the screens play directly on the platform follow this volume too.
     void setVolume(double volume, VolumeScope scope = VolumeScope::next);

@@ -1,13 +1,10 @@
 #include "dormant/menus/game_name.hpp"
 
-#include "core/config.hpp"
+#include "dormant/text/title_charset.hpp"
 
 namespace zindle {
 namespace {
 
-constexpr const char* charset = "FONT1";
-constexpr std::string_view characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ'*@():,$.!-%+?;#/_";
-constexpr double spaceWidth = 25;
 constexpr double charsetScale = 2;
 
 void animate(GlyphTextObject& title) {
@@ -29,12 +26,9 @@ void animate(GlyphTextObject& title) {
 
 GlyphTextObject* textGameName(Ui& ui, Group& parent) {
     GlyphText& package = ui.glyphText;
-    if (!package.findCharset(charset)) {
-        package.AddCharset(charset, "font_title", ui.config.path_font + "font_title.png", characters,
-                           spaceWidth);
-        package.ScaleCharset(charset, charsetScale);
-    }
-    GlyphTextObject* const title = package.CreateText(parent, {.fontName = charset,
+    if (!package.findCharset(titleCharset))
+        addTitleCharset(ui, charsetScale);
+    GlyphTextObject* const title = package.CreateText(parent, {.fontName = titleCharset,
                                                                .text = ui.config.text.titleGameName,
                                                                .charSpacing = -20,
                                                                .lineSpacing = -25,

@@ -47,12 +47,9 @@ ByKey<Handle<Node>> buildModules(Ui& ui, LayoutItems entries, Group& group,
                                  void (*place)(Node&, const Rect&)) {
     ByKey<Handle<Node>> list;
     for (const LayoutItem& entry : entries) {
-        const auto maker = ui.modules.find(entry.name);
-        if (auto made = maker == ui.modules.end() ? nullptr : maker->second({})) {
+        if (auto made = makeModule(ui, entry.name, {})) {
             place(*made, boxOf(entry));
             list[entry.name] = group.insert(std::move(made));
-        } else {
-            ui.platform.console.print("... ERROR OBJECT: module {} not found", entry.name);
         }
     }
     return list;
@@ -78,6 +75,14 @@ ItemLists loadObject(Ui& ui, const ItemLayout& layout, Group& group, ButtonList 
     for (auto& button : buttons)
         placeButton(layout.button, group, std::move(button));
     return lists;
+}
+
+std::unique_ptr<Node> makeModule(const Ui& ui, std::string_view module, const ObjectParams& params) {
+    const auto maker = ui.modules.find(module);
+    if (maker != ui.modules.end())
+        return maker->second(params);
+    ui.platform.console.print("... ERROR OBJECT: module {} not found", module);
+    return nullptr;
 }
 
 std::unique_ptr<UiButton> namedButton(Ui& ui, const std::string& name, Action onRelease) {

@@ -20,6 +20,9 @@ using ButtonList = std::vector<std::unique_ptr<UiButton>>;
 /// entry of its name, and is dropped when there is none.
 ItemLists loadObject(Ui& ui, const ItemLayout& layout, Group& group, ButtonList buttons = {});
 
+/// An object of `ui.modules`; null, with a line on the console, when there is no such module.
+std::unique_ptr<Node> makeModule(const Ui& ui, std::string_view module, const ObjectParams& params);
+
 /// A button with the pictures "<name>.png" and "<name>_press.png" of the picture folder.
 std::unique_ptr<UiButton> namedButton(Ui& ui, const std::string& name, Action onRelease);
 
