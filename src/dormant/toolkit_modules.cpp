@@ -62,7 +62,7 @@ void openPlainPopup(Application& app) {
     };
 }
 
-/// A light card in the middle of the scene, on which a small object can be made out. Its origin is its
+/// A card in the middle of the scene, on which a small object can be made out. Its origin is its
 /// centre.
 Group& showCard(Application& app) {
     auto card = std::make_unique<Group>();
