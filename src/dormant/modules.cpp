@@ -4,6 +4,24 @@
 #include "dormant/toolkit_modules.hpp"
 
 namespace zindle {
+namespace {
+
+/// Lies unseen in a group, and takes an object that lies elsewhere along when that group goes.
+class Tether final : public Group {
+public:
+    explicit Tether(Node& object) : object_(object) {}
+
+protected:
+    void onRemove() override {
+        if (object_)
+            object_->remove();
+    }
+
+private:
+    Handle<Node> object_;
+};
+
+} // namespace
 
 void addDormantModules(Application& app, ModuleTable& table) {
     addDormantToolkit(app, table);
@@ -21,6 +39,10 @@ Node& showCentred(Application& app, std::unique_ptr<Node> object) {
     Node& shown = showInScene(app, std::move(object));
     shown.setPosition(shown.position() + app.platform.stage.size().centre() - shown.screenBounds().centre());
     return shown;
+}
+
+void removeWith(Group& subject, Node& object) {
+    subject.add<Tether>(object);
 }
 
 } // namespace zindle

@@ -14,4 +14,7 @@ Node& showInScene(Application& app, std::unique_ptr<Node> object);
 /// The same, with the middle of what the object shows in the middle of the screen.
 Node& showCentred(Application& app, std::unique_ptr<Node> object);
 
+/// Removes an object that lies elsewhere when `subject` goes.
+void removeWith(Group& subject, Node& object);
+
 } // namespace zindle

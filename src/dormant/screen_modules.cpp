@@ -22,26 +22,11 @@
 namespace zindle {
 namespace {
 
-/// Lies unseen in a group, and takes an object that lies elsewhere along when that group goes.
-class Tether final : public Group {
-public:
-    explicit Tether(Node& object) : object_(object) {}
-
-protected:
-    void onRemove() override {
-        if (object_)
-            object_->remove();
-    }
-
-private:
-    Handle<Node> object_;
-};
-
 /// The item format has no place for the field's overlay, so that goes to the top level.
 std::unique_ptr<Node> makeField(Application& app) {
     auto& overlay = app.platform.stage.root().add<Group>();
     auto field = std::make_unique<clsBoxField>(app.game, GameMode::normal, overlay);
-    field->add<Tether>(overlay);
+    removeWith(*field, overlay);
     return field;
 }
 
@@ -92,14 +77,11 @@ void addPopups(Application& app, ModuleTable& table) {
     };
 }
 
-/// Dims the scene and keeps its touches, all but a strip at the top that leaves the way to the menu open.
+/// Dims the scene and keeps its touches from it.
 Group& showCurtain(Application& app) {
-    constexpr double openStrip = 115; // in layout units
     constexpr Rgba dusk{20, 10, 30, 215};
     auto& curtain = *showInScene(app, std::make_unique<Group>()).asGroup();
-    Rect area = app.platform.stage.area();
-    area.top = openStrip * app.config.mapScale;
-    curtain.add<Rectangle>(area, dusk);
+    curtain.add<Rectangle>(app.platform.stage.area(), dusk);
     curtain.onTouch = [](const Touch&) { return true; };
     return curtain;
 }
@@ -118,7 +100,7 @@ void showPolledScore(Application& app) {
     counter.set(app.userData.gameSetting.normal.score);
 }
 
-/// All nine at once, three to a row. They move with the particles of a running game.
+/// All nine at once, three to a row. It takes a running game to move them.
 void showPresets(Application& app) {
     constexpr std::array presets{AttachRain,   AttachWaterfall,        AttachFog,
                                  AttachSparks, AttachExplosionEndless, AttachExplosionLowPerformance,
@@ -131,10 +113,10 @@ void showPresets(Application& app) {
         const int column = index % perRow;
         const int row = index++ / perRow;
         const Point at{screen.width * (column + 0.5) / perRow, screen.height * (row + 0.6) / perRow};
-        const Handle<Emitter> emitter = createUniqueEmitter(app.ui, curtain, "preset_", {.at = at});
-        attach(app.platform.audio, *emitter);
-        emitter->setScale(app.config.mapScale);
-        emitter->start();
+        Emitter& emitter = createUniqueEmitter(app.ui, curtain, "preset_", {.at = at});
+        attach(app.platform.audio, emitter);
+        emitter.setScale(app.config.mapScale);
+        emitter.start();
     }
 }
 

@@ -49,6 +49,8 @@ void openPopupBase(Application& app) {
     buttons.push_back(namedButton(app.ui, "button_close",
                                   [frame] { (*frame)->close([&closed = **frame] { closed.remove(); }); }));
     *frame = openInScene<clsPopupBase>(app, std::move(buttons));
+    if (Group* scene = app.platform.scenes.current())
+        removeWith(*scene, **frame);
 }
 
 void openPlainPopup(Application& app) {

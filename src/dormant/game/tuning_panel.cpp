@@ -19,6 +19,11 @@ struct Knob {
     bool savesAtOnce = false;
 };
 
+/// Labels are scaled with their slider, so they follow the resolution of its pictures. This scale is for the
+/// finest, which is that of the glyphs.
+constexpr double labelScale = 0.7;
+constexpr double finestTrackWidth = 880;
+
 constexpr std::string_view upperTrigger = "clsSlider:1";
 constexpr std::string_view lowerTrigger = "clsSlider:2";
 
@@ -43,7 +48,7 @@ void setUp(clsSlider& slider, const Knob& knob, Core& core) {
                       .labelOrigin = LabelOrigin::top,
                       .titleShift = 0.15,
                       .fontName = std::string(bodyFont),
-                      .fontScale = 0.7});
+                      .fontScale = labelScale * slider.track.width() / finestTrackWidth});
     slider.onRelease = [&core, knob](clsSlider&, double value) {
         core.userData.*knob.field = value;
         if (knob.savesAtOnce)

@@ -69,6 +69,7 @@ struct Preset {
     double lineRadius;
     Millis life;
     Blend blend = Blend::normal;
+    double haze = 1; ///< so many times as large, and as faint
 };
 
 // clang-format off
@@ -87,7 +88,7 @@ constexpr std::array<Preset, 15> presets{{
     {"WaterfallFountain", "water_fountain.png",        Preset::puff,   {64, 64},   5,   20,  1,   60,  1800ms},
     {"WaterfallSpray",    "water_spray.png",           Preset::puff,   {64, 64},   60,  40,  0.6, 60,  1800ms},
     {"Rain",              "electric_spark.png",        Preset::streak, {8, 32},    2,   700, 0.3, 400, 1600ms},
-    {"Fog",               "smoke_whispery_bright.png", Preset::puff,   {64, 64},   360, 12,  0,   300, 5000ms},
+    {"Fog",               "smoke_whispery_bright.png", Preset::puff,   {64, 64},   360, 12,  0,   300, 5000ms, Blend::normal, 3},
 }};
 // clang-format on
 
@@ -102,9 +103,10 @@ ParticleType typeOf(const Preset& preset) {
             .rotationSpread = isPuff ? 360.0 : 0,
             .rotationChange = isPuff ? 20.0 : 0,
             .turnsWithMotion = !isPuff,
-            .fadeOut = -2 / seconds,
+            .alpha = 1 / preset.haze,
+            .fadeOut = -2 / seconds / preset.haze,
             .fadeOutDelay = preset.life / 2,
-            .scale = isPuff ? 0.5 : 1,
+            .scale = (isPuff ? 0.5 : 1) * preset.haze,
             .scaleVariation = 0.25,
             .scaleIn = isPuff ? 1.5 / seconds : 0,
             .weight = preset.weight,

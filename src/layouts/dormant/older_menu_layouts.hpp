@@ -57,25 +57,8 @@ inline constexpr ItemLayout z__clsOptionScreenLarge{
         {"cake",                      672, 407, 150, 150},
         {"available_on_the_appstore", 384, 952, 240, 80},
     },
-    .button = {
-        {"button_play",               384, 422, 384, 94},
-        {"button_sound_off",          384, 526, 384, 94},
-        {"button_about",              384, 630, 384, 94},
-        {"button_help",               384, 734, 384, 94},
-        {"button_openfeint",          384, 838, 384, 94},
-    },
-    .tmp = {
-        {"textGameName",              384, 177, 520, 290},
-        {"clsFireworks",              384, 512, 768, 1024},
-        {"clsScore",                  444, 372, 220, 60},
-        {"score",                     234, 372, 160, 60},
-        {"button_option",             264, 952, 100, 100},
-        {"button_option",             384, 952, 100, 100},
-        {"button_option",             504, 952, 100, 100},
-        {"button_step_back",          654, 62,  190, 92},
-        {"button_play",               384, 512, 384, 94},
-        {"sticker",                   384, 222, 620, 400},
-    },
+    .button = z__clsOptionScreenILarge.button,
+    .tmp = z__clsOptionScreenILarge.tmp,
 };
 
 inline constexpr ItemLayout z__clsOptionScreenNormal{

@@ -30,8 +30,8 @@ inline constexpr LayoutItem gameMenu[]{
 
 inline constexpr LayoutItem fullGameMenu[]{
     {"button_close",          -283, 403,  100, 100},
-    {"button_help",           -145, 75,   280, 69},
-    {"button_about",          145,  75,   280, 69},
+    {"button_help",           -132, 75,   254, 66},
+    {"button_about",          132,  75,   254, 66},
     {"button_to_menu",        0,    190,  384, 94},
     {"button_resume",         55,   403,  384, 94},
     {"object_clsSliderMusic", 0,    -240, 400, 70},

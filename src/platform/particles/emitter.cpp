@@ -101,6 +101,8 @@ void Emitter::playSoundIfDue() {
 }
 
 void Emitter::playSound() {
+    if (sound_.stopsWithEmitter) // only the latest play could be stopped later
+        playback_.stop();
     Audio& audio = system_.audio_;
     playback_ = sound_.channel
                     ? audio.playOn(*sound_.channel, sound_.sound, sound_.options, SoundKind::effect)
