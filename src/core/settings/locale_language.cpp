@@ -87,7 +87,7 @@ constexpr auto entries = std::to_array<TextEntry>({
     {"coins", {"coins", "мон.", "мон.", "Münzen", "pièces", "monete", "monedas"}},
     {"StepBack", {"Step Back", "Отмена хода", "Крок назад", "Zug zurück", "Retour", "Annulla mossa",
         "Paso atrás"}},
-    {"StepBacks", {"Step Backs", "Отмены хода", "Кроки назад", "Züge zurück", "Retours", "Passi indietro",
+    {"StepBacks", {"Step Backs", "Ходов назад", "Крокiв назад", "Züge zurück", "Retours", "Passi indietro",
         "Pasos atrás"}},
     {"Pretzel", {"Pretzel", "Крендель", "Крендель", "Brezel", "Bretzel", "Pretzel", "Pretzel"}},
     {"Love", {"Love", "Сердце", "Серце", "Herz", "Amour", "Cuore", "Corazón"}},
