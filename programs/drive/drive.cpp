@@ -10,11 +10,12 @@ namespace {
 
 constexpr Millis longestWait = 24h * 7;
 constexpr double farthestTouch = 1e6;
+constexpr int lastFinger = 9;
 constexpr int largestIndex = 1'000'000;
 
 } // namespace
 
-Drive::Drive(const Options& options) : game(options), modules_(liveModules(game.app)) {
+Drive::Drive(const Options& options) : game(options), modules_(liveModules(game.app)), monkey_(platform_, ~options.platform.seed) {
     addDormantModules(game.app, modules_);
 }
 
@@ -37,7 +38,7 @@ void Drive::run(Arguments& words, Json& answer) {
         {"wait", &Drive::wait},   {"touch", &Drive::touch},   {"tap", &Drive::tap},
         {"swipe", &Drive::swipe}, {"life", &Drive::life},     {"network", &Drive::network},
         {"alert", &Drive::alert}, {"open", &Drive::open},     {"shot", &Drive::shot},
-        {"state", &Drive::state}, {"prizes", &Drive::prizes}, {"server", &Drive::server},
+        {"state", &Drive::state}, {"prizes", &Drive::prizes}, {"server", &Drive::server}, {"monkey", &Drive::monkey},
     };
     const std::string_view name = words.word("the command");
     const auto command = commands.find(name);
@@ -60,6 +61,7 @@ void Drive::wait(Arguments& words, Json& /*answer*/) {
     waitedUntil_ += time;
     while (!hasReached(platform_.clock.uptime(), waitedUntil_)) {
         platform_.frame(frameTime);
+        frameEnded_.emit();
         if (afterFrame)
             afterFrame();
     }
@@ -70,8 +72,9 @@ void Drive::touch(Arguments& words, Json& /*answer*/) {
         static_cast<TouchPhase>(words.choice("PHASE", {"began", "moved", "ended", "cancelled"}));
     const Point at{words.number("X", -farthestTouch, farthestTouch),
                    words.number("Y", -farthestTouch, farthestTouch)};
+    const int finger = words.isAtEnd() ? 0 : words.wholeNumber("FINGER", 0, lastFinger);
     words.end();
-    platform_.touch({phase, at});
+    platform_.touch({phase, at, finger});
 }
 
 void Drive::tap(Arguments& words, Json& /*answer*/) {

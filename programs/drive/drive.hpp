@@ -4,6 +4,7 @@
 #include "app/modules.hpp"
 #include "platform/host/offscreen.hpp"
 #include "programs/drive/arguments.hpp"
+#include "programs/drive/monkey.hpp"
 #include "programs/launch/running_game.hpp"
 
 namespace zindle {
@@ -35,11 +36,16 @@ private:
     void state(Arguments& words, Json& answer);
     void prizes(Arguments& words, Json& answer);
     void server(Arguments& words, Json& answer);
+    void monkey(Arguments& words, Json& answer);
 
     void run(Arguments& words, Json& answer);
+    /// Carries out one of the monkey's commands, and refuses when the game breaks an invariant.
+    void runChecked(std::string_view command);
 
     Platform& platform_ = game.platform;
     ModuleTable modules_;
+    Monkey monkey_;
+    Signal<> frameEnded_;
     std::optional<Offscreen> offscreen_; // made by the first shot
     Millis waitedUntil_{};
     bool hasExited_ = false;

@@ -18,6 +18,9 @@ public:
 
     /// Queues a message for every request until the server acknowledges it, and gives its id.
     std::string setOutBuffer(const ConnectMessage& message);
+    /// Whether so many messages wait, as after hours without a network, that needless ones should stay out:
+    /// every request carries them all.
+    [[nodiscard]] bool isBacklogged() const { return outBuffer_.size() >= longestBacklog; }
     /// Sends the queue now, unless a request is in flight or the link does not run yet.
     void sendOutBuffer();
 
@@ -33,6 +36,7 @@ private:
     enum class State { init, idle, waitingResponse };
 
     static constexpr Millis shortestRestartTime = 30s;
+    static constexpr std::size_t longestBacklog = 1000;
 
     void sendData();
     void networkListener(bool isError, const std::string& response);

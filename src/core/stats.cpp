@@ -12,7 +12,7 @@ clsStats::clsStats(const Config& config, UserData& userData, clsConnect& connect
 
 void clsStats::logEvent(std::string_view name, const JsonValue& param) {
     ++filter_.eventCounter;
-    if (!isSent(name))
+    if (!isSent(name) || connect_.isBacklogged())
         return;
     connect_.setOutBuffer({
         .status = {.type = "event",

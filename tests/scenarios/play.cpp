@@ -25,9 +25,11 @@ void Play::start() {
     (*this)("wait 8500");
 }
 
-void Play::restart() {
+void Play::restart(const Action& meanwhile) {
     drive->finish();
     drive.reset();
+    if (meanwhile)
+        meanwhile();
     start();
 }
 

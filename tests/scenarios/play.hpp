@@ -18,8 +18,8 @@ public:
     /// Runs commands, separated by ";". A refused one fails the test. Gives the last answer.
     Json operator()(std::string_view commands);
     Json state() { return (*this)("state"); }
-    /// Exits, and starts again on the same documents.
-    void restart();
+    /// Exits, and starts again on the same documents, which `meanwhile` may tamper with.
+    void restart(const Action& meanwhile = {});
 
     /// From the menu into a new classic game, or into the one under way.
     void startClassic();

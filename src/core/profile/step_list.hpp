@@ -13,6 +13,7 @@ std::string stepKey(int step);
 class StepList {
 public:
     void store(std::string key, const Json& record);
+    [[nodiscard]] bool contains(std::string_view key) const { return records_.contains(key); }
     [[nodiscard]] JsonValue find(std::string_view key) const;
 
     /// Takes the members of a JSON object in place of all it held. Any other value leaves it empty.

@@ -1,0 +1,154 @@
+// The drive as a real process that is killed while it saves, or whose documents folder takes no more.
+
+#include "scenarios/abuse/soak.hpp"
+#include "scenarios/child_program.hpp"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace zindle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Hears of every change to the files of a folder.
+class FolderWatch {
+public:
+    explicit FolderWatch(const fs::path& folder) {
+        if (inotify_add_watch(descriptor_, folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO) < 0)
+            throw std::runtime_error("cannot watch the folder");
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch() { close(descriptor_); }
+
+    void awaitChanges(int count) const {
+        constexpr std::size_t oneEvent = sizeof(inotify_event) + 16; // the names of a save are short
+        for (std::array<char, oneEvent> event{}; count > 0; --count)
+            ASSERT_GT(read(descriptor_, event.data(), event.size()), 0);
+    }
+
+private:
+    int descriptor_ = inotify_init1(IN_CLOEXEC);
+};
+
+class SavedGame : public testing::Test {
+protected:
+    SavedGame() {
+        launch();
+        (*drive)("open screen_level; wait 300");
+        saved = progress();
+        EXPECT_EQ(drive->finish(), 0);
+    }
+
+    ~SavedGame() override { fs::permissions(documents.path(), fs::perms::owner_all); }
+
+    void launch() {
+        drive.emplace("zindle-drive", std::vector<std::string>{"--docs", documents.path(), "--seed",
+                                                               std::to_string(++launches_)});
+    }
+
+    /// Starts the program again, and gives the game that it takes up.
+    Json continueGame() {
+        launch();
+        (*drive)("open screen_level");
+        return progress();
+    }
+
+    /// What the two files keep between them: the board is in the one, and all else in the other.
+    Json progress() {
+        Json state = (*drive)("state");
+        return {{"rows", state["field"]["rows"]}, {"game", state["profile"]["gameSetting"]["normal"]}};
+    }
+
+    /// Changes the board: by one move, or by a new game when it is crowded or a bonus box could go off, whose
+    /// late victims no record shows.
+    Json playOn() {
+        const Json before = progress();
+        const std::string cells = before["rows"].dump();
+        if (std::ranges::count(cells, '0') < 10 || cells.find(':') != std::string::npos)
+            (*drive)("open clsPopupGameOver; wait 500; tap play; wait 500");
+        while (progress() == before) {
+            const int column = chance.between(2, 6);
+            const int row = chance.between(2, 7);
+            const Cell to = Cell{column, row} + chance.pick(allDirections);
+            (*drive)(fmt::format("swipe {} {} {} {}; wait 1100", column, row, to.xPos, to.yPos));
+        }
+        return progress();
+    }
+
+    [[nodiscard]] std::set<std::string> fileNames() const {
+        std::set<std::string> names;
+        for (const auto& file : fs::directory_iterator(documents.path()))
+            names.insert(file.path().filename());
+        names.erase(LocalLeaderboards::fileName);
+        return names;
+    }
+
+    /// While the folder is spoilt saves fail and harm nothing; once it is mended, the next one succeeds.
+    void expectToSurvive(const Action& spoil, const Action& mend) {
+        continueGame();
+        spoil();
+        playOn();
+        (*drive)("life suspend; life resume; wait 600");
+        EXPECT_EQ(drive->finish(), 0);
+        EXPECT_THAT(drive->errors, HasSubstr("could not be saved"));
+        EXPECT_EQ(fileNames(), thePair);
+        fs::permissions(documents.path(), fs::perms::owner_all);
+        EXPECT_EQ(continueGame(), saved);
+
+        spoil();
+        saved = playOn();
+        (*drive)("life suspend; life resume");
+        mend();
+        EXPECT_EQ(drive->finish(), 0);
+        EXPECT_EQ(continueGame(), saved);
+    }
+
+    const std::set<std::string> thePair{"step_list", "user_data"};
+    TempFolder documents;
+    std::optional<ChildProgram> drive;
+    Json saved;
+    Random chance{1};
+
+private:
+    int launches_ = 0;
+};
+
+TEST_F(SavedGame, OutlivesAKillDuringASave) {
+    constexpr int changesPerSave = 8; // each file is created, filled, staged and renamed
+    int interrupted = 0;
+    int keptOld = 0;
+    const int kills = soaked(4);
+    continueGame();
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        const Json played = playOn();
+        const FolderWatch watch(documents.path());
+        drive->send("life suspend");
+        watch.awaitChanges(chance.between(1, changesPerSave));
+        drive->kill();
+        interrupted += fileNames() == thePair ? 0 : 1;
+
+        const Json found = continueGame();
+        EXPECT_TRUE(found == saved || found == played) << "kill " << kill << " left " << found;
+        EXPECT_EQ(fileNames(), thePair);
+        keptOld += found == saved ? 1 : 0;
+        saved = found;
+    }
+    fmt::print("Of {} kills, {} left a save half done, and {} the older game\n", kills, interrupted, keptOld);
+}
+
+TEST_F(SavedGame, OutlivesAFullDisk) {
+    // Room for the step list, which is written first, but not for the profile.
+    const std::size_t room = fs::file_size(documents.path() / "user_data") - 100;
+    expectToSurvive([&] { drive->limitFileSize(room); }, [&] { drive->limitFileSize(SIZE_MAX); });
+}
+
+TEST_F(SavedGame, OutlivesAFolderThatTurnsReadOnly) {
+    expectToSurvive([&] { fs::permissions(documents.path(), fs::perms::owner_read | fs::perms::owner_exec); },
+                    [&] { fs::permissions(documents.path(), fs::perms::owner_all); });
+}
+
+} // namespace
+} // namespace zindle
