@@ -3,6 +3,7 @@
 #include "scenarios/abuse/soak.hpp"
 #include "scenarios/child_program.hpp"
 
+#include <climits>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -24,9 +25,13 @@ public:
     ~FolderWatch() { close(descriptor_); }
 
     void awaitChanges(int count) const {
-        constexpr std::size_t oneEvent = sizeof(inotify_event) + 16; // the names of a save are short
-        for (std::array<char, oneEvent> event{}; count > 0; --count)
-            ASSERT_GT(read(descriptor_, event.data(), event.size()), 0);
+        while (count > 0) {
+            alignas(inotify_event) std::array<char, sizeof(inotify_event) + NAME_MAX + 1> events{};
+            const ssize_t size = read(descriptor_, events.data(), events.size());
+            ASSERT_GT(size, 0);
+            for (const char* at = events.data(); at < events.data() + size; --count)
+                at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(at)->len;
+        }
     }
 
 private:
@@ -120,9 +125,9 @@ TEST_F(SavedGame, OutlivesAKillDuringASave) {
     constexpr int changesPerSave = 8; // each file is created, filled, staged and renamed
     int interrupted = 0;
     int keptOld = 0;
-    const int kills = soaked(4);
+    int kills = 0;
     continueGame();
-    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    for (; kills < soaked(4) && !HasFailure(); ++kills) {
         const Json played = playOn();
         const FolderWatch watch(documents.path());
         drive->send("life suspend");
@@ -131,7 +136,7 @@ TEST_F(SavedGame, OutlivesAKillDuringASave) {
         interrupted += fileNames() == thePair ? 0 : 1;
 
         const Json found = continueGame();
-        EXPECT_TRUE(found == saved || found == played) << "kill " << kill << " left " << found;
+        EXPECT_TRUE(found == saved || found == played) << "kill " << kills << " left " << found;
         EXPECT_EQ(fileNames(), thePair);
         keptOld += found == saved ? 1 : 0;
         saved = found;
