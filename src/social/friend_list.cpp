@@ -16,6 +16,15 @@ constexpr double rankWidth = 72;
 constexpr double scoreWidth = 260;
 constexpr double gapAfterName = 16;
 
+/// The backdrop is all but clear, so that the board shows through.
+PopupParams listFrame(const Config& config) {
+    return {.alpha = 0.01,
+            .isTopAnchored = true,
+            .backdropShare = config.mapScale == 2 ? 0.5 : 1,
+            .contentEnd = ContentEnd::kept,
+            .isDoneWithContent = true};
+}
+
 /// Keeps a text clear of its neighbour on the right.
 void fitBefore(GlyphTextObject& text, const Node& neighbour, double gap) {
     text.fitWidth(neighbour.toParent()(neighbour.bounds()).left - gap - text.x);
@@ -25,8 +34,7 @@ void fitBefore(GlyphTextObject& text, const Node& neighbour, double gap) {
 
 clsFbFriend::clsFbFriend(Ui& services, Core& core, clsFacebook& facebook, FriendScores friendList,
                          double topMargin)
-    : PopupFrame(services, "clsFbFriend", {.alpha = 0.01, .isTopAnchored = true}), core_(core),
-      facebook_(facebook) {
+    : PopupFrame(services, "clsFbFriend", listFrame(services.config)), core_(core), facebook_(facebook) {
     // No score is less than any score, so the ranks are the places in the list.
     std::ranges::stable_sort(friendList, std::greater(), &FriendScoreEntry::score);
 

@@ -6,13 +6,10 @@
 namespace zindle {
 
 ObjectMakers toolkitModules(Ui& ui, Core& core) {
-    const auto sliderFor = [&core](VolumeSlider::Kind kind) {
-        return [&core, kind](const ObjectParams&) { return std::make_unique<VolumeSlider>(core, kind); };
-    };
     return {
         {"clsCounter", [&ui](const ObjectParams&) { return std::make_unique<clsCounter>(ui); }},
-        {"clsSliderMusic", sliderFor(VolumeSlider::Kind::music)},
-        {"clsSliderSound", sliderFor(VolumeSlider::Kind::sound)},
+        {"clsSliderMusic", [&core](const ObjectParams&) { return std::make_unique<clsSliderMusic>(core); }},
+        {"clsSliderSound", [&core](const ObjectParams&) { return std::make_unique<clsSliderSound>(core); }},
     };
 }
 

@@ -106,13 +106,13 @@ TEST_F(Widgets, RadioButtonIsSelectedEvenByAReleaseOutside) {
 TEST_F(Widgets, SliderReportsPressesChangesAndReleases) {
     using enum SliderEvent::Phase;
     std::vector<std::pair<SliderEvent::Phase, double>> events;
-    const auto& slider = add<Slider>(SliderParams{
-        .pictures = SliderPictures::standard(config),
-        .minValue = 10,
-        .maxValue = 30,
-        .onEvent = [&](const SliderEvent& event) { events.emplace_back(event.phase, event.value); },
-        .x = 300,
-        .y = 300});
+    const auto& slider = platform.stage.root().insert(newSlider(
+        {.pictures = SliderPictures::standard(config),
+         .minValue = 10,
+         .maxValue = 30,
+         .onEvent = [&](const SliderEvent& event) { events.emplace_back(event.phase, event.value); },
+         .x = 300,
+         .y = 300}));
     tap(slider);
     touch(began, 300);
     touch(TouchPhase::moved, 600);
@@ -125,7 +125,7 @@ TEST_F(Widgets, SliderReportsPressesChangesAndReleases) {
 }
 
 TEST_F(Widgets, VolumeChangesAtOnceAndIsStoredOnRelease) {
-    add<VolumeSlider>(core, VolumeSlider::Kind::music).setPosition({300, 300});
+    add<clsSliderMusic>(core).setPosition({300, 300});
     const double stored = userData.musicVolume;
     touch(began, 300);
     touch(moved, 639);

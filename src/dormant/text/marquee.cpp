@@ -6,22 +6,22 @@
 namespace zindle {
 
 Marquee::Marquee(GlyphTextObject& text, std::size_t visibleChars, double marqueeSpeed)
-    : text_(text), speed_(marqueeSpeed), marqueeText_(text.getText()) {
+    : text_(text), marqueeSpeed_(marqueeSpeed), marqueeText_(text.getText()) {
     std::erase(marqueeText_, lineMark);
     characters_ = decodeUtf8(marqueeText_);
     visibleChars_ = std::min(visibleChars, characters_.size());
     showWindow();
-    timer_ = text.package().platform().timers.every(text, 1ms, [this] { tick(); });
+    MarqueeTimer_ = text.package().platform().timers.every(text, 1ms, [this] { tick(); });
 }
 
 void Marquee::stop() {
-    timer_.cancel();
+    MarqueeTimer_.cancel();
     text_.glyphGroup().setPosition({});
 }
 
 void Marquee::tick() {
     double& offset = text_.glyphGroup().x;
-    offset -= speed_;
+    offset -= marqueeSpeed_;
     if (offset >= -advance_ || visibleChars_ == 0)
         return;
     offset += advance_;

@@ -21,13 +21,13 @@ private:
     void showWindow();
 
     GlyphTextObject& text_;
-    double speed_;
+    double marqueeSpeed_;
     std::string marqueeText_;
     std::vector<Utf8Char> characters_; // of `marqueeText_`
     std::size_t visibleChars_;
     std::size_t first_ = 0; // the character at the window's left
     double advance_ = 0;    // of that character: the glyphs run this far before the window moves on
-    Timer timer_;
+    Timer MarqueeTimer_;
 };
 
 } // namespace zindle

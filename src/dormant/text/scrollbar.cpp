@@ -33,10 +33,10 @@ private:
 
 TextScrollbar::TextScrollbar(GlyphTextObject& text, const ScrollbarParams& params)
     : text_(text), params_(params), frame_(add<Strip>(params.FrameTop, params.Frame, params.FrameBottom)),
-      button_(add<Strip>(params.ButtonTop, params.Button, params.ButtonBottom)) {
+      ScrollButton_(add<Strip>(params.ButtonTop, params.Button, params.ButtonBottom)) {
     name = "Scrollbar";
-    button_.name = "Scrollbutton";
-    button_.onTouch = [this](const Touch& touch) {
+    ScrollButton_.name = "Scrollbutton";
+    ScrollButton_.onTouch = [this](const Touch& touch) {
         if (canScroll())
             drag(touch);
         return true;
@@ -51,26 +51,26 @@ void TextScrollbar::layOut(const Rect& block) {
     trackLength_ = block.height();
     frame_.stretchTo(trackLength_);
     if (params_.scaleButton)
-        button_.stretchTo(trackLength_ * std::min(props.linesToShow, text_.getNumLines()) /
-                          text_.getNumLines());
-    button_.y = std::min(button_.y, travel());
+        ScrollButton_.stretchTo(trackLength_ * std::min(props.linesToShow, text_.getNumLines()) /
+                                text_.getNumLines());
+    ScrollButton_.y = std::min(ScrollButton_.y, travel());
 }
 
 void TextScrollbar::followScroll() {
-    button_.y = text_.getScroll() == 1 ? 0 : travel() * text_.getScroll() / text_.getMaxScroll();
+    ScrollButton_.y = text_.getScroll() == 1 ? 0 : travel() * text_.getScroll() / text_.getMaxScroll();
 }
 
 void TextScrollbar::drag(const Touch& touch) {
     const double fingerY = fromScreen(touch.at).y;
     if (touch.phase == TouchPhase::began) {
-        grip_ = fingerY - button_.y;
-        button_.takeFocus(touch.id);
+        grip_ = fingerY - ScrollButton_.y;
+        ScrollButton_.takeFocus(touch.id);
     } else if (touch.isOver()) {
         grip_.reset();
-        button_.releaseFocus(touch.id);
+        ScrollButton_.releaseFocus(touch.id);
     } else if (grip_ && travel() > 0) {
-        button_.y = std::clamp(fingerY - *grip_, 0.0, travel());
-        const int line = std::max(static_cast<int>(button_.y / travel() * text_.getMaxScroll()), 1);
+        ScrollButton_.y = std::clamp(fingerY - *grip_, 0.0, travel());
+        const int line = std::max(static_cast<int>(ScrollButton_.y / travel() * text_.getMaxScroll()), 1);
         if (line != text_.getScroll())
             text_.setVisibleLines(line, text_.getProperty(&TextProps::linesToShow));
     }
@@ -81,7 +81,7 @@ bool TextScrollbar::canScroll() const {
 }
 
 double TextScrollbar::travel() const {
-    return std::max(trackLength_ - button_.height(), 0.0);
+    return std::max(trackLength_ - ScrollButton_.height(), 0.0);
 }
 
 } // namespace zindle

@@ -42,7 +42,7 @@ private:
     GlyphTextObject& text_;
     ScrollbarParams params_;
     Strip& frame_;
-    Strip& button_;
+    Strip& ScrollButton_;
     double trackLength_ = 0;
     std::optional<double> grip_; // while dragging: how far below the button's top the finger is
 };

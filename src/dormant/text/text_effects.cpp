@@ -12,14 +12,14 @@ TextEffects& TextEffects::of(GlyphTextObject& text) {
 }
 
 void TextEffects::applyDeform(const Deformation& deformation) {
-    deformation_ = deformation;
+    DeformEffect_ = deformation;
     text_.redraw();
     text_.package().progress(
         fmt::format("--> FXGlyph:applyDeform(): APPLIED DEFORMATION (TYPE: {}).", deformation.index()));
 }
 
 void TextEffects::removeDeform() {
-    deformation_.reset();
+    DeformEffect_.reset();
     text_.redraw();
     text_.package().progress("--> FXGlyph:removeDeform(): REMOVED DEFORMATION.");
 }
@@ -47,30 +47,30 @@ void TextEffects::addScrollbar(const ScrollbarParams& params) {
         return;
     }
     dropScrollbar();
-    scrollbar_ = text_.add<TextScrollbar>(text_, params);
+    Scrollbar_ = text_.add<TextScrollbar>(text_, params);
     text_.setVisibleLines(params.startLine.value_or(text_.getScroll()),
                           params.linesToShow.value_or(text_.getProperty(&TextProps::linesToShow)));
-    scrollbar_->followScroll();
+    Scrollbar_->followScroll();
     text_.package().progress("--> GlyphFX.addScrollbar(): SCROLLBAR ADDED.");
 }
 
 void TextEffects::removeScrollbar() {
-    if (!scrollbar_)
+    if (!Scrollbar_)
         return;
     dropScrollbar();
     text_.redraw();
 }
 
 void TextEffects::dropScrollbar() {
-    if (!scrollbar_)
+    if (!Scrollbar_)
         return;
-    scrollbar_->remove();
+    Scrollbar_->remove();
     text_.package().progress("--> GlyphFX.removeScrollbar(): SCROLLBAR REMOVED.");
 }
 
 void TextEffects::setScrollbarVisible(bool isVisible) {
-    if (scrollbar_)
-        scrollbar_->isVisible = isVisible;
+    if (Scrollbar_)
+        Scrollbar_->isVisible = isVisible;
 }
 
 void TextEffects::addBackground(std::unique_ptr<Node> picture, const BackgroundParams& params) {
@@ -85,17 +85,17 @@ void TextEffects::addBackground(std::unique_ptr<Node> picture, const BackgroundP
 
 void TextEffects::afterRedraw() {
     const Rect glyphs = block();
-    if (scrollbar_)
-        scrollbar_->layOut(glyphs);
+    if (Scrollbar_)
+        Scrollbar_->layOut(glyphs);
     if (background_)
         fitBackground(glyphs);
-    if (deformation_)
-        deformGlyphs(text_, *deformation_);
+    if (DeformEffect_)
+        deformGlyphs(text_, *DeformEffect_);
 }
 
 void TextEffects::afterScroll() {
-    if (scrollbar_)
-        scrollbar_->followScroll();
+    if (Scrollbar_)
+        Scrollbar_->followScroll();
 }
 
 void TextEffects::beforeDelete() {
@@ -113,9 +113,9 @@ Rect TextEffects::block() const {
 
 void TextEffects::fitBackground(const Rect& glyphs) {
     const BackgroundParams& params = backgroundParams_;
-    const bool takesInScrollbar = scrollbar_ && text_.getProperty(&TextProps::fixedWidth) <= 0;
+    const bool takesInScrollbar = Scrollbar_ && text_.getProperty(&TextProps::fixedWidth) <= 0;
     const double rightMargin =
-        takesInScrollbar ? scrollbar_->width() + scrollbar_->xOffset() : params.marginX;
+        takesInScrollbar ? Scrollbar_->width() + Scrollbar_->xOffset() : params.marginX;
     background_->setPosition(glyphs.topLeft() +
                              Point{params.offX - params.marginX, params.offY - params.marginY});
     background_->scaleTo(

@@ -51,9 +51,9 @@ private:
     void fitBackground(const Rect& glyphs);
 
     GlyphTextObject& text_;
-    std::optional<Deformation> deformation_;
+    std::optional<Deformation> DeformEffect_;
     std::optional<Marquee> marquee_;
-    Handle<TextScrollbar> scrollbar_;
+    Handle<TextScrollbar> Scrollbar_;
     Handle<Node> background_;
     BackgroundParams backgroundParams_;
 };

@@ -83,7 +83,7 @@ void clsSlider::initLabel(const SliderLabels& options) {
 }
 
 void clsSlider::setLabelValue(double shown) const {
-    if (labelValue)
+    if (isLabelValueEnable())
         labelValue->setText(shown);
 }
 

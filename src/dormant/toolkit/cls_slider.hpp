@@ -45,6 +45,7 @@ public:
 
     /// Makes the four texts. Call it once, with the range and the value set.
     void initLabel(const SliderLabels& options);
+    [[nodiscard]] bool isLabelValueEnable() const { return static_cast<bool>(labelValue); }
     void setLabelValue(double shown) const;
 
     /// Halves go up: -2.5 gives -2.

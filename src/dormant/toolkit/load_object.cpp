@@ -87,10 +87,10 @@ std::unique_ptr<Node> makeModule(const Ui& ui, std::string_view module, const Ob
 
 std::unique_ptr<UiButton> namedButton(Ui& ui, const std::string& name, Action onRelease) {
     const std::string file = ui.config.path_image + name;
-    return std::make_unique<UiButton>(ui, ButtonParam{.onRelease = std::move(onRelease),
-                                                      .name = name,
-                                                      .defaultSrc = file + ".png",
-                                                      .overSrc = file + "_press.png"});
+    return newButton(ui, {.onRelease = std::move(onRelease),
+                          .name = name,
+                          .defaultSrc = file + ".png",
+                          .overSrc = file + "_press.png"});
 }
 
 } // namespace zindle

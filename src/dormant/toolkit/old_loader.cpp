@@ -31,7 +31,7 @@ void clsLoader_old::build(const ChosenVariant& variant, const LoadOptions& optio
     LayoutGroup::build(unmarked, options);
 }
 
-void clsLoader_old::buildItem(const Item& item) {
+void clsLoader_old::loadObjectByObjectMap(const Item& item) {
     if (item.key.empty())
         return;
     if (item.kind == ItemKind::image)
@@ -39,14 +39,14 @@ void clsLoader_old::buildItem(const Item& item) {
     else if (item.kind == ItemKind::object)
         buildPlainObject(item);
     else if (item.kind == ItemKind::glyphText || item.kind == ItemKind::button)
-        LayoutGroup::buildItem(item);
+        LayoutGroup::loadObjectByObjectMap(item);
     if (UiButton* built = button(item.key))
         built->parentGroup = {};
 }
 
 void clsLoader_old::buildImageOfWholeKey(Item item) {
     item.base = item.key;
-    LayoutGroup::buildItem(item);
+    LayoutGroup::loadObjectByObjectMap(item);
     if (!image(item.key))
         ui.platform.console.print("...ERROR: clsLoader, loading object {}, loading image from: {}.png",
                                   layoutName_, imagePath(item));

@@ -16,7 +16,7 @@ public:
 
 protected:
     void build(const ChosenVariant& variant, const LoadOptions& options) override;
-    void buildItem(const Item& item) override;
+    void loadObjectByObjectMap(const Item& item) override;
     [[nodiscard]] std::optional<std::string> pictureFile(const std::string& baseName) const override {
         return baseName + ".png";
     }

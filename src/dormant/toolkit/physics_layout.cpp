@@ -75,7 +75,7 @@ void PhysicsLayoutGroup::build(const ChosenVariant& variant, const LoadOptions& 
     joinList.clear();
     for (auto data = variant.items.rbegin(); data != variant.items.rend(); ++data)
         if (const ItemName item(data->name); physics && item.kind == ItemKind::joint)
-            makeJoint(item.key, variant.box(*data).topLeft() + offset);
+            loadObjectPhysicsMapJoint(item.key, variant.box(*data).topLeft() + offset);
 }
 
 void PhysicsLayoutGroup::readMarkers(LayoutView::Items markers) {
@@ -92,10 +92,10 @@ void PhysicsLayoutGroup::readMarkers(LayoutView::Items markers) {
     }
 }
 
-void PhysicsLayoutGroup::buildItem(const Item& item) {
-    LayoutGroup::buildItem(item);
+void PhysicsLayoutGroup::loadObjectByObjectMap(const Item& item) {
+    LayoutGroup::loadObjectByObjectMap(item);
     if (const auto type = bodyTypeOf(item.kind); type && physics)
-        makeImageBody(item, *type);
+        loadObjectPhysicsMap(item, *type);
     if (auto* const child = object<PhysicsLayoutGroup>(item.key); child && item.kind == ItemKind::object)
         child->becomeBody(item.scale);
 }
@@ -107,7 +107,7 @@ void PhysicsLayoutGroup::addBody(Node& node, BodyType type, std::string_view sha
             physics->world.addBody(node, type, *fixtures);
 }
 
-void PhysicsLayoutGroup::makeImageBody(const Item& item, BodyType type) {
+void PhysicsLayoutGroup::loadObjectPhysicsMap(const Item& item, BodyType type) {
     Image* const picture = image(item.key);
     if (!picture)
         return;
@@ -142,7 +142,7 @@ const Image* PhysicsLayoutGroup::jointBody(const std::string& key, const char* s
     return nullptr;
 }
 
-void PhysicsLayoutGroup::makeJoint(const std::string& key, Point anchor) {
+void PhysicsLayoutGroup::loadObjectPhysicsMapJoint(const std::string& key, Point anchor) {
     const Image* const bodyA = jointBody(key, "bA", "bodyA");
     const Image* const bodyB = bodyA ? jointBody(key, "bB", "bodyB") : nullptr;
     auto params = readJointParams(key);

@@ -44,15 +44,15 @@ public:
 
 protected:
     void build(const ChosenVariant& variant, const LoadOptions& options) override;
-    void buildItem(const Item& item) override;
+    void loadObjectByObjectMap(const Item& item) override;
     void onRemove() override;
 
 private:
     void readMarkers(LayoutView::Items markers);
     void addBody(Node& node, BodyType type, std::string_view shape, Point scale, Point shift) const;
-    void makeImageBody(const Item& item, BodyType type);
+    void loadObjectPhysicsMap(const Item& item, BodyType type);
     void becomeBody(double parentScale);
-    void makeJoint(const std::string& key, Point anchor);
+    void loadObjectPhysicsMapJoint(const std::string& key, Point anchor);
     [[nodiscard]] const Image* jointBody(const std::string& key, const char* shortField,
                                          const char* field) const;
 

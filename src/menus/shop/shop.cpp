@@ -26,6 +26,7 @@ PopupParams shopFrame(PopupParams frame) {
     frame.alpha = frame.alpha.value_or(backdropAlpha);
     frame.isTopAnchored = true;
     frame.contentEnd = ContentEnd::cleanedLater;
+    frame.isDoneWithContent = true;
     return frame;
 }
 

@@ -8,11 +8,11 @@ constexpr double squashedXScale = 1.5;
 constexpr double squashedYScale = 0.7;
 
 AnimeStep wait(Millis time) {
-    return {{.time = time}};
+    return transitionTo({.time = time});
 }
 
 AnimeStep scaleBy(double factor, Millis time, Easing transition) {
-    return {{.time = time, .transition = transition, .xScale = factor, .yScale = factor}};
+    return transitionTo({.time = time, .transition = transition, .xScale = factor, .yScale = factor});
 }
 
 /// Gives the last step the completion of the request.
@@ -37,11 +37,11 @@ TweenParams elasticTween(const Node& object, const Elastic& param) {
 } // namespace
 
 void clsAnimePluginJump::moveTo(Animated object, const Motion& motion) const {
-    execute(object, {{.motion = motion}});
+    execute(object, {transitionTo(motion)});
 }
 
 void clsAnimePluginJump::moveFrom(Animated object, const Motion& motion) const {
-    execute(object, {{.motion = motion, .isReverse = true}});
+    execute(object, {transitionFrom(motion)});
 }
 
 RunId clsAnimePluginJump::moveFromTo(Animated object, const MoveFromTo& param) const {

@@ -105,7 +105,7 @@ public:
         applyPart(object_, motion, applied_, share);
         applied_ = share;
         if (share == 1)
-            endStep();
+            exeCall();
     }
 
 private:
@@ -114,7 +114,8 @@ private:
         Lease listener;
     };
 
-    void endStep() {
+    /// Carries the run on from a step that has ended.
+    void exeCall() {
         const auto& [step, listener] = callList_[index_];
         if (++index_ == callList_.size())
             id.cancel();

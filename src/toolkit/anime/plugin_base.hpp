@@ -39,11 +39,20 @@ struct Motion {
 
 struct AnimeStep {
     Motion motion;
-    /// Jumps by the change at once, and tweens back.
     bool isReverse = false;
     /// Runs as the step begins.
     Action onBegin;
 };
+
+/// The step that makes the change.
+inline AnimeStep transitionTo(Motion motion) {
+    return {.motion = std::move(motion)};
+}
+
+/// The step that jumps by the change at once, and tweens back.
+inline AnimeStep transitionFrom(Motion motion) {
+    return {.motion = std::move(motion), .isReverse = true};
+}
 
 /// The object of an animation, however the caller holds it. One that is missing or gone is not animated.
 class Animated {

@@ -6,6 +6,8 @@
 namespace zindle {
 namespace {
 
+constexpr auto glowPicture = "anime/Shine/shine.png";
+
 /// The glow lies in a holder without size or touch, so that the parent measures and acts as it did before.
 Group& addHolder(Node& object, ShineOrder order) {
     auto& holder = object.parent()->add<Group>();
@@ -24,8 +26,7 @@ void clsAnimePluginShine::shine(Animated object, const Shine& param) const {
     if (!object || !object->parent())
         return;
     Group& holder = addHolder(*object, param.order);
-    auto& glow = holder.add<Image>(
-        ui_.platform.pictures.load(fmt::format("{}anime/Shine/shine.png", ui_.config.path_image)));
+    auto& glow = holder.add<Image>(ui_.platform.pictures.load(ui_.config.path_image + glowPicture));
     glow.setPosition(object->position());
     glow.scaleTo(object->scaledSize());
     glow.alpha = 0;

@@ -29,7 +29,7 @@ bool LayoutGroup::loadObject(const LayoutView& layout, const LoadOptions& option
 
 void LayoutGroup::build(const ChosenVariant& variant, const LoadOptions& options) {
     for (auto data = variant.items.rbegin(); data != variant.items.rend(); ++data)
-        buildItem({ItemName(data->name), *data, variant.box(*data), variant.scale, options});
+        loadObjectByObjectMap({ItemName(data->name), *data, variant.box(*data), variant.scale, options});
     applyMasks();
 }
 

@@ -101,7 +101,7 @@ protected:
 
     // Other loaders vary these steps.
     virtual void build(const ChosenVariant& variant, const LoadOptions& options);
-    virtual void buildItem(const Item& item);
+    virtual void loadObjectByObjectMap(const Item& item);
     /// The file for a picture's path without its suffix.
     [[nodiscard]] virtual std::optional<std::string> pictureFile(const std::string& baseName) const;
 

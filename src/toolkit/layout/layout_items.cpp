@@ -48,7 +48,7 @@ void placeChild(Node& object, const Placement& how, const Rect& box) {
     }
 }
 
-void LayoutGroup::buildItem(const Item& item) {
+void LayoutGroup::loadObjectByObjectMap(const Item& item) {
     switch (item.kind) {
     case ItemKind::image:
     case ItemKind::staticBody:
@@ -129,7 +129,7 @@ void LayoutGroup::buildButton(const Item& item) {
     param.name = item.key;
     choosePictures(param);
 
-    auto& built = add<UiButton>(ui, param);
+    auto& built = insert(newButton(ui, param));
     fill(built, item.box);
     built.parentGroup = this;
     buttonList[item.key] = built;

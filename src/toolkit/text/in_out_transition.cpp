@@ -24,17 +24,17 @@ Platform& InOutTransition::platform() const {
 
 void InOutTransition::apply(TextTransition params) {
     remove();
-    params_ = std::move(params);
-    if (params_->CompleteListener)
-        platform().events[completionEvent].listen(listening_, params_->CompleteListener);
-    if (params_->startNow)
+    InOutEffect_ = std::move(params);
+    if (InOutEffect_->CompleteListener)
+        platform().events[completionEvent].listen(listening_, InOutEffect_->CompleteListener);
+    if (InOutEffect_->startNow)
         start();
 }
 
 void InOutTransition::start() {
-    if (!params_)
+    if (!InOutEffect_)
         return;
-    const TextTransition& params = *params_;
+    const TextTransition& params = *InOutEffect_;
     if (params.restoreOnComplete)
         saved_ = {TextPose::of(text_), text_.isVisible};
     stop();
@@ -46,7 +46,7 @@ void InOutTransition::start() {
     if (params.AnimateTo)
         total = schedule({total + params.outDelay, params.outCharDelay, params.AnimateTo->time,
                           params.outMode, &InOutTransition::tweenOut});
-    endTimer_ = platform().timers.after(text_, total, [this] { finish(); });
+    InOutTimer_ = platform().timers.after(text_, total, [this] { finish(); });
 }
 
 /// Starts the tweens of a phase and tells when it is over.
@@ -77,39 +77,39 @@ Millis InOutTransition::turnOf(const Phase& phase, std::size_t index, std::size_
 }
 
 Tween InOutTransition::tweenIn(Node& node, Millis delay) {
-    if (params_->hideCharsBefore)
+    if (InOutEffect_->hideCharsBefore)
         node.isVisible = false;
-    TweenParams tween = *params_->AnimateFrom;
+    TweenParams tween = *InOutEffect_->AnimateFrom;
     tween.delay = delay;
     tween.owner = &run_;
     tween.onStart = [this, &node] {
         node.isVisible = true;
-        platform().audio.play(params_->InSound, SoundKind::effect);
+        platform().audio.play(InOutEffect_->InSound, SoundKind::effect);
     };
     return platform().tweens.from(node, std::move(tween));
 }
 
 Tween InOutTransition::tweenOut(Node& node, Millis delay) {
-    TweenParams tween = *params_->AnimateTo;
+    TweenParams tween = *InOutEffect_->AnimateTo;
     tween.delay = delay;
     tween.owner = &run_;
-    tween.onStart = [this] { platform().audio.play(params_->OutSound, SoundKind::effect); };
-    tween.onComplete = [this, &node] { node.isVisible = !params_->hideCharsAfter; };
+    tween.onStart = [this] { platform().audio.play(InOutEffect_->OutSound, SoundKind::effect); };
+    tween.onComplete = [this, &node] { node.isVisible = !InOutEffect_->hideCharsAfter; };
     return platform().tweens.to(node, std::move(tween));
 }
 
 void InOutTransition::finish() {
-    if (params_->CompleteListener) {
+    if (InOutEffect_->CompleteListener) {
         const Lease run(run_);
         platform().events[completionEvent].emit(text_);
         if (!run) // a listener has stopped or replaced the transition, or deleted the text
             return;
     }
-    if (params_->autoRemoveText) {
+    if (InOutEffect_->autoRemoveText) {
         text_.remove();
-    } else if (params_->loop) {
+    } else if (InOutEffect_->loop) {
         text_.redraw();
-        if (!params_->restartOnChange)
+        if (!InOutEffect_->restartOnChange)
             start();
     }
 }
@@ -124,13 +124,13 @@ void InOutTransition::stop() {
     textTweens_.clear();
     outerGlyphTweens_.clear();
     run_.renew();
-    endTimer_.cancel();
+    InOutTimer_.cancel();
 }
 
 void InOutTransition::remove() {
     stop();
     listening_.renew();
-    params_.reset();
+    InOutEffect_.reset();
     saved_.reset();
 }
 

@@ -49,7 +49,7 @@ public:
     void remove();
 
     [[nodiscard]] bool isActive() const;
-    [[nodiscard]] bool restartsOnChange() const { return params_ && params_->restartOnChange; }
+    [[nodiscard]] bool restartsOnChange() const { return InOutEffect_ && InOutEffect_->restartOnChange; }
 
 private:
     struct Phase;
@@ -66,11 +66,11 @@ private:
     void finish();
 
     GlyphTextObject& text_;
-    std::optional<TextTransition> params_;
+    std::optional<TextTransition> InOutEffect_;
     std::optional<Saved> saved_;
     std::vector<Tween> textTweens_;
     std::vector<Tween> outerGlyphTweens_; // of the first and the last glyph
-    Timer endTimer_;
+    Timer InOutTimer_;
     Scope run_;
     Scope listening_;
 };

@@ -13,7 +13,7 @@ constexpr int ticksToWarmUp = 2;
 
 void TextWobble::apply(const TextAnimation& params) {
     stop();
-    params_ = params;
+    AnimEffect_ = params;
     if (params.startNow)
         start();
     text_.package().progress("--> FXGlyph:applyAnimation(): STARTED ANIMATION.");
@@ -21,14 +21,14 @@ void TextWobble::apply(const TextAnimation& params) {
 
 void TextWobble::start() {
     Platform& platform = text_.package().platform();
-    if (!params_) {
+    if (!AnimEffect_) {
         platform.console.print(
             "!!! FXGlyph:startAnimation(): NO ANIMATION DEFINED. USE applyAnimation() FIRST.");
         return;
     }
     stop();
     textAlpha_ = text_.alpha;
-    if (params_->charWise) {
+    if (AnimEffect_->charWise) {
         double phase = 0;
         for (const auto& glyph : text_.glyphGroup().children())
             enlist(*glyph, ++phase);
@@ -36,32 +36,32 @@ void TextWobble::start() {
         enlist(text_, 0);
     }
     warmUpTicks_ = ticksToWarmUp;
-    timer_ = platform.timers.every(text_, 1ms, [this] { tick(); });
+    AnimTimer_ = platform.timers.every(text_, 1ms, [this] { tick(); });
     text_.package().progress("--> FXGlyph:startAnimation(): STARTED ANIMATION.");
 }
 
 void TextWobble::enlist(Node& node, double phase) {
-    node.alpha = params_->startAlpha.value_or(node.alpha);
+    node.alpha = AnimEffect_->startAlpha.value_or(node.alpha);
     swingers_.push_back({&node, TextPose::of(node), phase});
 }
 
 void TextWobble::stop() {
-    if (!timer_.isPending())
+    if (!AnimTimer_.isPending())
         return;
-    timer_.cancel();
+    AnimTimer_.cancel();
     for (const Swinger& swinger : swingers_)
         swinger.rest.applyTo(*swinger.node);
     swingers_.clear();
-    if (!params_->charWise)
+    if (!AnimEffect_->charWise)
         text_.alpha = textAlpha_;
     text_.package().progress("--> FXGlyph:stopAnimation(): STOPPED ANIMATION.");
 }
 
 void TextWobble::remove() {
-    if (!params_)
+    if (!AnimEffect_)
         return;
     stop();
-    params_.reset();
+    AnimEffect_.reset();
     text_.package().progress("--> FXGlyph:removeAnimation(): REMOVED ANIMATION.");
 }
 
@@ -72,14 +72,14 @@ void TextWobble::tick() {
         startTime_ = now;
         return;
     }
-    if (!hasReached(now, startTime_ + params_->delay))
+    if (!hasReached(now, startTime_ + AnimEffect_->delay))
         return;
     for (const Swinger& swinger : swingers_)
-        swing(swinger, now / params_->frequency + swinger.phase);
+        swing(swinger, now / AnimEffect_->frequency + swinger.phase);
 
-    if (params_->duration > 0ms && now > startTime_ + params_->delay + params_->duration) {
+    if (AnimEffect_->duration > 0ms && now > startTime_ + AnimEffect_->delay + AnimEffect_->duration) {
         stop();
-        if (params_->autoRemoveText)
+        if (AnimEffect_->autoRemoveText)
             text_.remove();
     }
 }
@@ -91,12 +91,12 @@ void TextWobble::swing(const Swinger& swinger, double angle) const {
     };
     const TextPose& rest = swinger.rest;
     const double sine = std::sin(angle);
-    move(Property::alpha, rest.alpha, params_->alphaRange, sine);
-    move(Property::xScale, rest.xScale, params_->xScaleRange, sine);
-    move(Property::yScale, rest.yScale, params_->yScaleRange, sine);
-    move(Property::rotation, rest.rotation, params_->rotationRange, sine);
-    move(Property::x, rest.position.x, params_->xRange, sine);
-    move(Property::y, rest.position.y, params_->yRange, std::cos(angle));
+    move(Property::alpha, rest.alpha, AnimEffect_->alphaRange, sine);
+    move(Property::xScale, rest.xScale, AnimEffect_->xScaleRange, sine);
+    move(Property::yScale, rest.yScale, AnimEffect_->yScaleRange, sine);
+    move(Property::rotation, rest.rotation, AnimEffect_->rotationRange, sine);
+    move(Property::x, rest.position.x, AnimEffect_->xRange, sine);
+    move(Property::y, rest.position.y, AnimEffect_->yRange, std::cos(angle));
 }
 
 } // namespace zindle

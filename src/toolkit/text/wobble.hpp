@@ -35,7 +35,7 @@ public:
     void stop();
     void remove();
 
-    [[nodiscard]] bool restartsOnChange() const { return params_ && params_->restartOnChange; }
+    [[nodiscard]] bool restartsOnChange() const { return AnimEffect_ && AnimEffect_->restartOnChange; }
 
 private:
     struct Swinger {
@@ -49,10 +49,10 @@ private:
     void swing(const Swinger& swinger, double angle) const;
 
     GlyphTextObject& text_;
-    std::optional<TextAnimation> params_;
+    std::optional<TextAnimation> AnimEffect_;
     std::vector<Swinger> swingers_;
     double textAlpha_ = 1; // from before `startAlpha`
-    Timer timer_;
+    Timer AnimTimer_;
     int warmUpTicks_ = 0;
     Millis startTime_{};
 };

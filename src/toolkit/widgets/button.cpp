@@ -22,6 +22,19 @@ constexpr double captionFineness = 2;
 constexpr Point highlightShift{1.5, 1.5};
 constexpr Point shadowShift{-1, -1};
 
+/// An embossed caption leans on whichever of its two copies stands out against its own colour.
+struct Emboss {
+    Rgba highlight;
+    Rgba shadow;
+};
+
+constexpr Emboss embossFor(Rgba text) {
+    constexpr double midGrey = 127;
+    constexpr Emboss ofBright{{255, 255, 255, 20}, {0, 0, 0, 128}};
+    constexpr Emboss ofDark{{255, 255, 255, 140}, {0, 0, 0, 20}};
+    return (text.red + text.green + text.blue) / 3 > midGrey ? ofBright : ofDark;
+}
+
 } // namespace
 
 ButtonLabel label(std::string_view text, const LabelStyle& style) {
@@ -38,7 +51,11 @@ ButtonLabel label(std::string_view text, const LabelStyle& style) {
 void pressPulse(UiButton& button) {
     button.toFront();
     button.anime.jump().scaleBoom(
-        button, {.scale = pulseScale, .time = pulseTime, .onComplete = [&button] { button.release(); }});
+        button, {.scale = pulseScale, .time = pulseTime, .onComplete = [&button] { button._onRelease(); }});
+}
+
+std::unique_ptr<UiButton> newButton(Ui& ui, ButtonParam param) {
+    return std::make_unique<UiButton>(ui, std::move(param));
 }
 
 UiButton::UiButton(Ui& ui, ButtonParam param) : anime(ui), ui_(ui), param_(std::move(param)) {
@@ -93,15 +110,15 @@ void UiButton::setText(std::string_view text) {
 
     const CaptionStyle& style = param_.caption;
     const auto addPiece = [&](Rgba colour, Point shift) {
-        const Font font{style.size * captionFineness, style.isBold};
+        const Font font = Font::named(style.font, style.size * captionFineness);
         auto& piece = caption_->add<SystemText>(ui_.platform.fonts, std::string(text), font, colour);
         piece.setScale(1 / captionFineness);
         piece.setPosition(shift + Point{0, style.offset});
     };
     if (style.emboss) {
-        const bool isBright = (style.textColor.red + style.textColor.green + style.textColor.blue) / 3 > 127;
-        addPiece({255, 255, 255, isBright ? 20.0 : 140.0}, highlightShift);
-        addPiece({0, 0, 0, isBright ? 128.0 : 20.0}, shadowShift);
+        const auto [highlight, shadow] = embossFor(style.textColor);
+        addPiece(highlight, highlightShift);
+        addPiece(shadow, shadowShift);
     }
     addPiece(style.textColor, {});
 }
@@ -142,10 +159,10 @@ void UiButton::acceptRelease() {
     else if (param_.onReleaseAnime)
         param_.onReleaseAnime(*this);
     else
-        release();
+        _onRelease();
 }
 
-void UiButton::release() {
+void UiButton::_onRelease() {
     if (!param_.onRelease)
         return;
     if (isInPlay())

@@ -34,7 +34,7 @@ ButtonLabel label(std::string_view text, const LabelStyle& style = {});
 /// The look of a caption in the system font.
 struct CaptionStyle {
     double size = 20;
-    bool isBold = true;
+    std::string font = "Bold"; ///< as `Font::named` takes it
     Rgba textColor;
     double offset = 0;
     bool emboss = false;
@@ -51,7 +51,7 @@ struct ButtonParam {
     std::string image; ///< the picture word; empty: the layout key
     std::optional<ButtonLabel> glyphText;
     Action onRelease;
-    /// Runs in place of `onRelease`, and ends by calling the button's `release`. See `pressPulse`.
+    /// Runs in place of `onRelease`, and ends by calling the button's `_onRelease`. See `pressPulse`.
     std::function<void(UiButton&)> onReleaseAnime;
     /// Its result tells whether the touch is handled.
     std::function<bool(const Touch&)> onPress;
@@ -101,7 +101,7 @@ public:
     void setText(std::string_view text);
 
     /// Runs `onRelease`, and takes releases again a moment later.
-    void release();
+    void _onRelease();
 
     [[nodiscard]] bool isLocked() const { return isLocked_; }
     [[nodiscard]] bool isFocus() const { return touchId_.has_value(); }
@@ -122,5 +122,8 @@ private:
     std::optional<int> touchId_;
     bool isLocked_ = false;
 };
+
+/// A picture that is missing only leaves its image out.
+std::unique_ptr<UiButton> newButton(Ui& ui, ButtonParam param);
 
 } // namespace zindle

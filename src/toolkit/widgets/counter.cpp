@@ -17,7 +17,7 @@ constexpr auto counterStepTime = 143ms;
 void CountingDisplay::set(Count target) {
     newValue_ = target;
     showTarget(target, false);
-    if (target - value_ > largeRise)
+    if (diff() > largeRise)
         playFanfare();
     setFaze(nextValue());
 }
@@ -37,8 +37,7 @@ void CountingDisplay::reset() {
 }
 
 CountingDisplay::Count CountingDisplay::nextValue() const {
-    const Count diff = newValue_ - value_;
-    const Count leftAfterStep = diff - std::clamp<Count>(diff, -1, 1);
+    const Count leftAfterStep = diff() - std::clamp<Count>(diff(), -1, 1);
     return newValue_ - std::clamp(leftAfterStep, -mostSteps, mostSteps);
 }
 
@@ -50,7 +49,7 @@ void CountingDisplay::setFaze(Count value) {
 }
 
 void CountingDisplay::stepAnim() {
-    if (value_ != newValue_)
+    if (diff() != 0)
         setFaze(nextValue());
 }
 

@@ -32,6 +32,7 @@ public:
     /// The number reached so far.
     [[nodiscard]] Count get() const { return value_; }
     [[nodiscard]] Count newValue() const { return newValue_; }
+    [[nodiscard]] Count diff() const { return newValue_ - value_; }
     virtual void reset();
     using Group::get;
     using Group::set;

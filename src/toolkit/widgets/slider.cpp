@@ -15,8 +15,8 @@ Slider::Slider(SliderParams params)
     : track(add<Image>(params.pictures.track)), thumbLabel(add<Group>()),
       thumbDefault(add<Image>(params.pictures.thumbDefault)),
       thumbOver(add<Image>(params.pictures.thumbOver)), minValue(params.minValue), maxValue(params.maxValue),
-      value(params.value.value_or(minValue)), params_(std::move(params)),
-      thumbMax_(std::max(0.0, (track.width() - thumbDefault.width()) / 2)) {
+      value(params.value.value_or(minValue)),
+      thumbMax(std::max(0.0, (track.width() - thumbDefault.width()) / 2)), params_(std::move(params)) {
     thumbOver.isVisible = false;
     refresh();
     setPosition({params_.x, params_.y});
@@ -25,8 +25,8 @@ Slider::Slider(SliderParams params)
 }
 
 void Slider::refresh() {
-    const double share = maxValue == minValue ? 0 : (value - minValue) / (maxValue - minValue);
-    placeThumb(std::lerp(-thumbMax_, thumbMax_, share));
+    const double share = range() == 0 ? 0 : (value - minValue) / range();
+    placeThumb(std::lerp(thumbMin, thumbMax, share));
 }
 
 void Slider::placeThumb(double thumbX) {
@@ -34,11 +34,11 @@ void Slider::placeThumb(double thumbX) {
 }
 
 void Slider::drag(Point at) {
-    if (thumbMax_ == 0)
+    if (thumbMin == thumbMax)
         return;
-    const double thumbX = std::clamp(fromScreen(at).x, -thumbMax_, thumbMax_);
+    const double thumbX = std::clamp(fromScreen(at).x, thumbMin, thumbMax);
     placeThumb(thumbX);
-    value = std::lerp(minValue, maxValue, (thumbX + thumbMax_) / (2 * thumbMax_));
+    value = std::lerp(minValue, maxValue, (thumbX - thumbMin) / (thumbMax - thumbMin));
 }
 
 void Slider::showHeld(bool isHeld) {

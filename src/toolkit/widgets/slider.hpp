@@ -48,6 +48,11 @@ public:
     double minValue;
     double maxValue;
     double value;
+    const double thumbMax; ///< the ends of the travel of the thumb's centre
+    const double thumbMin = -thumbMax;
+
+    [[nodiscard]] double range() const { return maxValue - minValue; }
+    [[nodiscard]] bool isFocus() const { return touchId_.has_value(); }
 
     /// Puts the thumb where `value` falls in the range.
     void refresh();
@@ -62,8 +67,11 @@ private:
     bool report(SliderEvent::Phase phase, const Touch& touch);
 
     SliderParams params_;
-    double thumbMax_; // and its negative is the other end of the travel
     std::optional<int> touchId_;
 };
+
+inline std::unique_ptr<Slider> newSlider(SliderParams params) {
+    return std::make_unique<Slider>(std::move(params));
+}
 
 } // namespace zindle

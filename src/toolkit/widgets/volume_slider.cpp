@@ -19,9 +19,10 @@ SliderParams steering(Core& core, auto& group, double& storedVolume, const char*
 
 } // namespace
 
-VolumeSlider::VolumeSlider(Core& core, Kind kind)
-    : Slider(kind == Kind::music
-                 ? steering(core, core.player.music, core.userData.musicVolume, "clsSliderMusic_release")
-                 : steering(core, core.player.sound, core.userData.soundVolume, "clsSliderSound_release")) {}
+clsSliderMusic::clsSliderMusic(Core& core)
+    : Slider(steering(core, core.player.music, core.userData.musicVolume, "clsSliderMusic_release")) {}
+
+clsSliderSound::clsSliderSound(Core& core)
+    : Slider(steering(core, core.player.sound, core.userData.soundVolume, "clsSliderSound_release")) {}
 
 } // namespace zindle

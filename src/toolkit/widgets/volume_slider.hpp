@@ -1,4 +1,5 @@
-// The music and sound sliders of the options popup.
+// The music and sound sliders of the options popup. Dragging changes the volume at once; letting go stores it
+// in the profile.
 #pragma once
 
 #include "toolkit/widgets/slider.hpp"
@@ -7,12 +8,14 @@ namespace zindle {
 
 struct Core;
 
-/// Dragging changes the volume at once; letting go stores it in the profile.
-class VolumeSlider final : public Slider {
+class clsSliderMusic final : public Slider {
 public:
-    enum class Kind { music, sound };
+    explicit clsSliderMusic(Core& core);
+};
 
-    VolumeSlider(Core& core, Kind kind);
+class clsSliderSound final : public Slider {
+public:
+    explicit clsSliderSound(Core& core);
 };
 
 } // namespace zindle
