@@ -15,7 +15,8 @@ constexpr int largestIndex = 1'000'000;
 
 } // namespace
 
-Drive::Drive(const Options& options) : game(options), modules_(liveModules(game.app)), monkey_(platform_, ~options.platform.seed) {
+Drive::Drive(const Options& options)
+    : game(options), modules_(liveModules(game.app)), monkey_(platform_, ~options.platform.seed) {
     addDormantModules(game.app, modules_);
 }
 
@@ -35,10 +36,11 @@ JsonValue Drive::answer(std::string_view line) {
 
 void Drive::run(Arguments& words, Json& answer) {
     static const std::map<std::string_view, void (Drive::*)(Arguments&, Json&)> commands{
-        {"wait", &Drive::wait},   {"touch", &Drive::touch},   {"tap", &Drive::tap},
-        {"swipe", &Drive::swipe}, {"life", &Drive::life},     {"network", &Drive::network},
-        {"alert", &Drive::alert}, {"open", &Drive::open},     {"shot", &Drive::shot},
-        {"state", &Drive::state}, {"prizes", &Drive::prizes}, {"server", &Drive::server}, {"monkey", &Drive::monkey},
+        {"wait", &Drive::wait},     {"touch", &Drive::touch},   {"tap", &Drive::tap},
+        {"swipe", &Drive::swipe},   {"life", &Drive::life},     {"network", &Drive::network},
+        {"alert", &Drive::alert},   {"open", &Drive::open},     {"shot", &Drive::shot},
+        {"state", &Drive::state},   {"prizes", &Drive::prizes}, {"server", &Drive::server},
+        {"monkey", &Drive::monkey},
     };
     const std::string_view name = words.word("the command");
     const auto command = commands.find(name);
@@ -113,6 +115,8 @@ void Drive::life(Arguments& words, Json& /*answer*/) {
     words.end();
     if (event == LifeEvent::exit)
         finish();
+    else if (platform_.isSuspended() == (event == LifeEvent::suspend))
+        platform_.lifeCycle.emit(event); // `life` would take it for a window's repetition, and drop it
     else
         platform_.life(event);
 }

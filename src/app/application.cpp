@@ -32,9 +32,8 @@ Application::Application(Platform& host, AccountSettings account, const OutsideS
     childObjects = toolkitModules(ui, core);
     defineScenes(*this);
     platform.scenes.change("clsLoading", LoadingParams{"clsOptionScreen"}, SceneEffect::crossfade);
-    platform.timers.every(*this, config.collectGarbageTimerTime,
-                          [this] { platform.pictures.collectGarbage(); });
-    platform.timers.every(*this, config.saveDataTimerTime, [this] { saves.saveOnExit(); });
+    platform.timers.every(*this, config.collectGarbageTimerTime, [this] { collectgarbageByTimer(); });
+    platform.timers.every(*this, config.saveDataTimerTime, [this] { saveOnExitByTimer(); });
 }
 
 Application::~Application() {
@@ -79,12 +78,12 @@ void Application::onReachability(bool isReachable) {
 void Application::onLifeEvent(LifeEvent event) {
     switch (event) {
     case LifeEvent::start:
-        startNewSession(PopupPoint::applicationStart, "applicationStart");
+        onForeground(PopupPoint::applicationStart, "applicationStart");
         if (config.isNetworkAvailable)
             gameNetwork.init(clsGameNetwork::Occasion::onStart);
         break;
     case LifeEvent::resume:
-        startNewSession(PopupPoint::applicationResume, "applicationResume");
+        onForeground(PopupPoint::applicationResume, "applicationResume");
         if (userData.gameState == GameState::game && config.currGameMode == GameMode::normal) {
             platform.console.print("reload scene after device resume");
             platform.scenes.change("reloader");
@@ -98,9 +97,9 @@ void Application::onLifeEvent(LifeEvent event) {
     }
 }
 
-void Application::startNewSession(PopupPoint point, std::string_view event) {
+void Application::onForeground(PopupPoint point, std::string_view event) {
     announcements.checkShowPopup({point});
-    userData.sessionTime = 0;
+    startNewSession();
     stats.logEvent(event);
 }
 

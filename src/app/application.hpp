@@ -58,8 +58,12 @@ private:
 
     void onReachability(bool isReachable);
     void onLifeEvent(LifeEvent event);
-    void startNewSession(PopupPoint point, std::string_view event);
+    void onForeground(PopupPoint point, std::string_view event);
+    void startNewSession() { userData.sessionTime = 0; }
+
     void sessionTimer();
+    void collectgarbageByTimer() { platform.pictures.collectGarbage(); }
+    void saveOnExitByTimer() { saves.saveOnExit(); }
 };
 
 } // namespace zindle

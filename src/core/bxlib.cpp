@@ -108,11 +108,9 @@ int utfLen(std::string_view text) {
 std::string TimeStamps::getUTime(const Clock& clock) {
     const std::int64_t time = clock.wallSeconds();
     const std::int64_t tik = fractionDigits(clock.processorSeconds());
-    const bool isRepeat = time == time_ && tik == tik_;
-    count_ = isRepeat ? count_ + 1 : 1;
-    time_ = time;
-    tik_ = tik;
-    return fmt::format("{}.{}", time, isRepeat ? tik + count_ : tik);
+    const bool isRepeat = time == lastTime_.time && tik == lastTime_.tik;
+    lastTime_ = {time, tik, isRepeat ? lastTime_.count + 1 : 1};
+    return fmt::format("{}.{}", time, isRepeat ? tik + lastTime_.count : tik);
 }
 
 } // namespace zindle

@@ -45,9 +45,13 @@ public:
     std::string getUTime(const Clock& clock);
 
 private:
-    std::int64_t time_ = 0;
-    std::int64_t tik_ = 0;
-    int count_ = 1;
+    struct Reading {
+        std::int64_t time = 0;
+        std::int64_t tik = 0;
+        int count = 1; ///< how often in a row it was the same
+    };
+
+    Reading lastTime_;
 };
 
 } // namespace zindle

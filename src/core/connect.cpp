@@ -110,6 +110,8 @@ void clsConnect::watch(bool& mark, const Action& work) {
 }
 
 void clsConnect::watchDogTik() {
+    static_assert(Http::timeLimit > failureDelaysUntilRestart * delayAfterFailure + 2 * watchDogPeriod,
+                  "a silent server is the watchdog's to notice");
     if (watchDogTimerCounterValue_ > watchDogTimerRestartTime_)
         restart();
     watchDogTimerCounterValue_ += watchDogPeriod;

@@ -22,17 +22,17 @@ void clsPlayer::loading(const Owner& owner, LoadingScreen screen) {
     loadStep(0);
 }
 
-void clsPlayer::loadStep(std::size_t loadedCount) {
+void clsPlayer::loadStep(std::size_t loadingCount) {
     const auto& files = bank_.files();
-    if (loadedCount >= files.size()) {
+    if (loadingCount >= files.size()) {
         if (screenLease_ && screen_.gotoNextScreen)
             screen_.gotoNextScreen();
         return;
     }
-    bank_.load(files[loadedCount++]);
-    nextStep_ = timers_.after(work_, params_.loadingPace, [this, loadedCount] { loadStep(loadedCount); });
+    bank_.load(files[loadingCount++]);
+    nextStep_ = timers_.after(work_, params_.loadingPace, [this, loadingCount] { loadStep(loadingCount); });
     if (screenLease_ && screen_.setBar)
-        screen_.setBar(static_cast<double>(loadedCount) / static_cast<double>(files.size()) * 100);
+        screen_.setBar(static_cast<double>(loadingCount) / static_cast<double>(files.size()) * 100);
 }
 
 } // namespace zindle

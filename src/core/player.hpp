@@ -31,7 +31,7 @@ public:
     void pop() {}
 
 private:
-    void loadStep(std::size_t loadedCount);
+    void loadStep(std::size_t loadingCount);
 
     Timers& timers_;
     PlayerParams params_;

@@ -11,7 +11,7 @@ clsStats::clsStats(const Config& config, UserData& userData, clsConnect& connect
 }
 
 void clsStats::logEvent(std::string_view name, const JsonValue& param) {
-    ++filter_.eventCounter;
+    filter_.eventCounter = filter_.eventCounter ? *filter_.eventCounter + 1 : 0;
     if (!isSent(name) || connect_.isBacklogged())
         return;
     connect_.setOutBuffer({

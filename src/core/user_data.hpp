@@ -58,7 +58,7 @@ struct StatsFilter {
                               {"applicationSuspend", true},
                               {"applicationExit", true}};
     bool isLogAllEvent = true;
-    std::int64_t eventCounter = 0;
+    std::optional<std::int64_t> eventCounter = 0; ///< where a file lacks it, the next event is number 0
 };
 
 /// One announcement waits for the boolean true and another for the number 1, so the kind matters:

@@ -112,10 +112,11 @@ TEST(AccountSettings, AFileReplacesWhatItNamesOrNothingAtAll) {
         EXPECT_EQ(settings.cryptKey, AccountSettings().cryptKey);
     }
 
-    std::ofstream(file)
-        << R"({"cryptKey": "k", "openfeint": {"leaderboard": {"highest_score": {"id": "7"}}}})";
+    std::ofstream(file) << R"({"cryptKey": "k", "flurryId": "F",
+               "openfeint": {"leaderboard": {"highest_score": {"id": "7"}}}})";
     EXPECT_EQ(readAccountSettings(file, settings), std::nullopt);
     EXPECT_EQ(settings.cryptKey, "k");
+    EXPECT_EQ(settings.flurryKeys.iPad, "F");
     EXPECT_EQ(settings.openfeint.leaderboard.highest_score.id, "7");
     EXPECT_EQ(settings.openfeint.leaderboard.highest_score.name, "Highest Score");
 }

@@ -128,7 +128,7 @@ TEST_F(OverHttp, MessagesArriveOnceThroughLostGarbledAndLateReplies) {
     EXPECT_EQ(game->userData.sbShineTime, 500);
     EXPECT_TRUE(game->hasPrinted("ERROR: networkListener "));
     EXPECT_TRUE(game->hasPrinted("ERROR: decode data "));
-    game->wait(70s);
+    game->wait(Http::timeLimit + 45s);
 
     const std::lock_guard lock(mutex);
     EXPECT_EQ(game->userData.sbShineTime, 700);

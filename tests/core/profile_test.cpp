@@ -99,6 +99,13 @@ TEST_F(ProfileTest, AnOlderProfileIsCompleted) {
     EXPECT_THAT(startWith(R"({"pPrize": 5})").pPrizeItem, IsEmpty());
 }
 
+TEST_F(ProfileTest, AnEventListWithoutItsCompanionsFiltersAndCountsFromZero) {
+    const UserData& profile = startWith(R"({"stats": {"logEventList": {"wanted": true}}})");
+    EXPECT_FALSE(profile.stats.isLogAllEvent);
+    game->stats.logEvent("wanted");
+    EXPECT_EQ(profile.stats.eventCounter, 0);
+}
+
 TEST_F(ProfileTest, WrongKindsAndAbsurdSizesTakeTheDefaultInEveryField) {
     restart();
     const Json sound = saved();

@@ -29,7 +29,7 @@ TEST_F(Announcing, TheUpdateNoticeComesOnceAtAResumeAndOutlastsTheReload) {
     play.startClassic();
     EXPECT_THAT(play.popups(), IsEmpty());
 
-    play("life suspend; life resume; wait 2000");
+    play("life resume; wait 2000"); // the drive needs no suspend before it
     EXPECT_EQ(play.scene(), "screen_level");
     EXPECT_THAT(play.texts(), Contains("Version 2"));
     play("tap b; wait 600");

@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace zindle {
+namespace {
+
+/// In memory where the system has such a folder: every save syncs, which on a busy disk takes long.
+std::filesystem::path scratchSpace() {
+    constexpr const char* memory = "/dev/shm";
+    return access(memory, W_OK | X_OK) == 0 ? memory : std::filesystem::temp_directory_path();
+}
+
+} // namespace
 
 TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "zindle-test-XXXXXX";
+    std::string pattern = scratchSpace() / "zindle-test-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;

@@ -23,7 +23,7 @@ MusicGroup::MusicGroup(SoundBank& bank, Timers& timers, bool heedsStopHow)
 
 void MusicGroup::setLists(const Theme::Lists& lists) {
     halt();
-    pending_ = nullptr;
+    nextObject_ = nullptr;
     lists_.clear();
     for (const auto& [name, items] : lists) {
         bank_.add(items);
@@ -35,16 +35,16 @@ void MusicGroup::play(std::string_view name) {
     List* list = find(name);
     if (!list)
         return;
-    if (!current_) {
+    if (!currObject_) {
         start(*list);
     } else if (mode_ == Interrupt::breakNow) {
-        current_->next = 0;
+        currObject_->index = 0;
         start(*list);
     } else if (mode_ == Interrupt::wait) {
-        pending_ = list;
+        nextObject_ = list;
         giveWayAtNextEnd();
     } else if (mode_ == Interrupt::non) {
-        pending_ = list;
+        nextObject_ = list;
         mode_ = Interrupt::waitEndNon;
     }
 }
@@ -53,11 +53,11 @@ void MusicGroup::stop(std::string_view name, StopHow how) {
     List* list = find(name);
     if (!list)
         return;
-    pending_ = nullptr;
+    nextObject_ = nullptr;
     if (mode_ == Interrupt::non || mode_ == Interrupt::waitEndNon) {
         mode_ = Interrupt::waitEndNon;
-    } else if (list == current_) {
-        list->next = 0;
+    } else if (list == currObject_) {
+        list->index = 0;
         if (mode_ == Interrupt::breakNow || (heedsStopHow_ && how == StopHow::breakNow))
             halt();
         else
@@ -94,16 +94,16 @@ void MusicGroup::start(List& list) {
 
 void MusicGroup::resume(List& list) {
     halt();
-    current_ = &list;
-    pending_ = nullptr;
-    advance();
+    currObject_ = &list;
+    nextObject_ = nullptr;
+    fnPlay();
 }
 
 void MusicGroup::halt() {
     item_.renew();
     playback_.stop();
     bank_.musicChannel = 0;
-    current_ = nullptr;
+    currObject_ = nullptr;
     isStop_ = false;
 }
 
@@ -114,29 +114,28 @@ void MusicGroup::giveWayAtNextEnd() {
         onComplete();
 }
 
-void MusicGroup::advance() {
+void MusicGroup::fnPlay() {
     // More steps than items can only be a circle of commands. Such a list counts as run out.
-    List& list = *current_;
-    for (std::size_t steps = 0; steps < list.items.size() && list.next < list.items.size(); ++steps)
+    List& list = *currObject_;
+    for (std::size_t steps = 0; steps < list.items.size() && list.index < list.items.size(); ++steps)
         if (!runItem(list))
             return;
 }
 
 bool MusicGroup::runItem(List& list) {
-    const std::string& item = list.items[list.next++];
-    if (isFileItem(item)) {
+    const std::string& item = list.items[list.index++];
+    const ItemType type = getInfo(item);
+    if (type == ItemType::file)
         playFile(item);
-        return false;
-    }
-    const std::size_t colon = item.find(':');
-    if (colon == std::string::npos)
-        return true;
-    const std::string word = item.substr(0, colon);
-    const std::string argument = item.substr(colon + 1);
+    return type == ItemType::command ? runCommand(list, decodeCommand(item)) : type == ItemType::frame;
+}
+
+bool MusicGroup::runCommand(List& list, const ListCommand& command) {
+    const auto& [word, argument] = command;
     if (word == "interrupt" || word == "int")
         return interrupt(list, argument);
     if (word == "goto")
-        list.next = placeOf(toNumber(argument).value_or(1), list.items.size());
+        list.index = placeOf(toNumber(argument).value_or(1), list.items.size());
     if (word == "pause")
         pause(Millis(toNumber(argument).value_or(0)));
     return word != "pause";
@@ -148,10 +147,10 @@ bool MusicGroup::interrupt(List& list, std::string_view word) {
         mode_ = mode.value_or(mode_);
         return true;
     }
-    --list.next; // played again, the list begins with this command
+    --list.index; // played again, the list begins with this command
     halt();
-    if (pending_)
-        start(*pending_);
+    if (nextObject_)
+        start(*nextObject_);
     return false;
 }
 
@@ -173,9 +172,9 @@ void MusicGroup::pause(Millis time) {
 
 void MusicGroup::onComplete() {
     if (!isStop_)
-        advance();
-    else if (pending_)
-        resume(*pending_);
+        fnPlay();
+    else if (nextObject_)
+        resume(*nextObject_);
     else
         halt();
 }

@@ -42,7 +42,7 @@ private:
 
     struct List {
         std::vector<std::string> items;
-        std::size_t next = 0; ///< kept between plays
+        std::size_t index = 0; ///< of the next item; kept between plays
     };
 
     static std::optional<Interrupt> modeOf(std::string_view word);
@@ -53,9 +53,10 @@ private:
     void halt();
     void giveWayAtNextEnd();
 
-    void advance();
+    void fnPlay();
     /// Each of these says whether the list goes straight on to its next item.
     bool runItem(List& list);
+    bool runCommand(List& list, const ListCommand& command);
     bool interrupt(List& list, std::string_view word);
 
     void playFile(const std::string& file);
@@ -68,8 +69,8 @@ private:
     std::map<std::string, List, std::less<>> lists_;
     double volume_ = initialVolume;
 
-    List* current_ = nullptr;
-    List* pending_ = nullptr;
+    List* currObject_ = nullptr;
+    List* nextObject_ = nullptr;
     Interrupt mode_ = Interrupt::breakNow;
     bool isStop_ = false; // the current list ends with its present file or pause
     Playback playback_;

@@ -4,9 +4,16 @@
 
 namespace zindle {
 
-bool isFileItem(std::string_view item) {
+ItemType getInfo(std::string_view item) {
     constexpr std::array extensions{"mp3", "mp4", "aac", "wav"};
-    return std::ranges::any_of(extensions, [&](const char* each) { return item.find(each, 1) != item.npos; });
+    if (std::ranges::any_of(extensions, [&](const char* each) { return item.find(each, 1) != item.npos; }))
+        return ItemType::file;
+    return item.find(':') == item.npos ? ItemType::frame : ItemType::command;
+}
+
+ListCommand decodeCommand(std::string_view item) {
+    const std::size_t colon = item.find(':');
+    return {item.substr(0, colon), item.substr(colon + 1)};
 }
 
 void SoundBank::reset(std::string path) {
@@ -16,7 +23,7 @@ void SoundBank::reset(std::string path) {
 
 void SoundBank::add(const std::vector<std::string>& items) {
     for (const std::string& item : items)
-        if (isFileItem(item) && std::ranges::find(files_, item) == files_.end())
+        if (getInfo(item) == ItemType::file && std::ranges::find(files_, item) == files_.end())
             files_.push_back(item);
 }
 

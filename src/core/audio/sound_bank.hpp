@@ -12,8 +12,18 @@ enum class VolumeScope {
 
 constexpr double initialVolume = 0.5;
 
-/// Whether an item of a list names an audio file.
-bool isFileItem(std::string_view item);
+/// What an item of a list is. A frame is passed over.
+enum class ItemType { file, command, frame };
+
+ItemType getInfo(std::string_view item);
+
+struct ListCommand {
+    std::string_view word;
+    std::string_view argument;
+};
+
+/// The two sides of a command's first colon.
+ListCommand decodeCommand(std::string_view item);
 
 class SoundBank {
 public:

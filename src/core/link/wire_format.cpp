@@ -68,10 +68,10 @@ std::string deviceInformation(const Device& device, std::string_view version, st
 
 std::string requestBody(std::string_view appName, std::string_view scrambledInformation,
                         const MessageMap& messages) {
-    Json envelope{{"crypt", scrambledInformation}, {"data", Json::object()}};
+    Json connectEnvelope{{"crypt", scrambledInformation}, {"data", Json::object()}};
     for (const auto& [id, message] : messages)
-        envelope["data"][id] = *message;
-    return fmt::format("app={}&data={}", appName, clsBase64::encode(encodeJson(envelope)));
+        connectEnvelope["data"][id] = *message;
+    return fmt::format("app={}&data={}", appName, clsBase64::encode(encodeJson(connectEnvelope)));
 }
 
 std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrivalSeconds) {

@@ -56,7 +56,9 @@ void completeGroups(Json& profile) {
 
     if (Json& stats = recordAt(profile, "stats"); lacks(stats, "logEventList")) {
         stats.erase("isLogAllEvent");
-        stats.erase("eventCounter");
+        stats["eventCounter"] = 0;
+    } else if (lacks(stats, "isLogAllEvent")) {
+        stats["isLogAllEvent"] = false; // a list that stands alone is in force
     }
 }
 

@@ -172,7 +172,7 @@ private:
 
     template <class Value>
     static void write(Json& json, const std::optional<Value>& value) {
-        json = value ? jsonNumber(*value) : Json();
+        json = value ? jsonNumber(static_cast<double>(*value)) : Json();
     }
 
     template <class Value>

@@ -14,15 +14,15 @@ namespace {
 
 using Fault = std::optional<std::string>;
 
-/// Every setting by its dotted path, such as "openfeint.prodKey".
-using Slots = std::map<std::string, std::string*>;
+/// Every setting by its dotted path, such as "openfeint.prodKey". One path may stand for several.
+using Slots = std::multimap<std::string, std::string*>;
 
 void addLeaderboardSlots(Slots& slots, const std::string& service, LeaderboardAccount& account) {
     const auto addBoard = [&](const std::string& key, LeaderboardInfo& board) {
-        slots[service + ".leaderboard." + key + ".name"] = &board.name;
-        slots[service + ".leaderboard." + key + ".id"] = &board.id;
+        slots.emplace(service + ".leaderboard." + key + ".name", &board.name);
+        slots.emplace(service + ".leaderboard." + key + ".id", &board.id);
     };
-    slots[service + ".displayName"] = &account.displayName;
+    slots.emplace(service + ".displayName", &account.displayName);
     addBoard("highest_score", account.leaderboard.highest_score);
     addBoard("blitz_highest_score", account.leaderboard.blitz_highest_score);
 }
@@ -32,6 +32,9 @@ Slots slotsOf(AccountSettings& settings) {
         {"cryptKey", &settings.cryptKey},
         {"pingUrl", &settings.pingUrl},
         {"facebookAppId", &settings.facebookAppId},
+        {"flurryId", &settings.flurryKeys.android},
+        {"flurryId", &settings.flurryKeys.iPhone},
+        {"flurryId", &settings.flurryKeys.iPad},
         {"flurryKeys.android", &settings.flurryKeys.android},
         {"flurryKeys.iPhone", &settings.flurryKeys.iPhone},
         {"flurryKeys.iPad", &settings.flurryKeys.iPad},
@@ -59,12 +62,13 @@ Fault fillOne(const Slots& slots, const std::string& path, const Json& value) {
     const std::string quoted = encodeJson(path); // keeps the message on one line
     if (isGroup(slots, path))
         return value.is_object() ? fill(slots, path + '.', value) : quoted + " must be a JSON object";
-    const auto slot = slots.find(path);
-    if (slot == slots.end())
+    const auto [first, last] = slots.equal_range(path);
+    if (first == last)
         return "there is no setting " + quoted;
     if (!value.is_string())
         return quoted + " must be a text in double quotes";
-    *slot->second = value.get<std::string>();
+    for (auto slot = first; slot != last; ++slot)
+        *slot->second = value.get<std::string>();
     return {};
 }
 

@@ -29,8 +29,9 @@ public:
     using Completion = std::function<void(bool isError, const std::string& response)>;
     using Host = std::function<HttpReply(const HttpRequest&)>;
 
-    /// A transfer that takes more game time, or brings more bytes, fails.
-    static constexpr Millis timeLimit = 25s;
+    /// A transfer that takes more game time, or brings more bytes, fails. The time is longer than the
+    /// patience of the server link's watchdog, which is to be the first to give up on a silent server.
+    static constexpr Millis timeLimit = 60s;
     static constexpr std::size_t sizeLimit = 4 << 20;
 
     Http(Files& files, const Clock& clock, Timers& timers, bool isVirtual);
