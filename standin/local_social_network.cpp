@@ -53,8 +53,12 @@ void LocalSocialNetwork::logout() {
     answerLater([] { return session(Phase::logout); });
 }
 
-void LocalSocialNetwork::request(const std::string& path) {
-    answerLater([this, path] { return reply(canServe() ? sampleReply(path, graphUrl_) : std::nullopt); });
+void LocalSocialNetwork::request(const std::string& path, std::optional<GraphMethod> method) {
+    const bool onlyReads =
+        method.value_or(GraphMethod::get) == GraphMethod::get; // the sample people never change
+    answerLater([this, path, onlyReads] {
+        return reply(onlyReads && canServe() ? sampleReply(path, graphUrl_) : std::nullopt);
+    });
 }
 
 void LocalSocialNetwork::post(const std::string& path, const FeedPost& post) {

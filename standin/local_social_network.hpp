@@ -15,7 +15,7 @@ public:
     void login(const std::string& appId, const std::vector<std::string>& permissions, const Owner& owner,
                Listener listener) override;
     void logout() override;
-    void request(const std::string& path) override;
+    void request(const std::string& path, std::optional<GraphMethod> method) override;
     void post(const std::string& path, const FeedPost& post) override;
 
     /// The latest post to each feed, by path.

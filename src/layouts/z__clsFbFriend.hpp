@@ -32,12 +32,12 @@ inline constexpr LayoutData z__clsFbFriendItem{.param = {refPoint}, .variants = 
 
 inline constexpr LayoutData z__clsFbFriendImage{.param = {refPoint}, .variants = {
     {ScreenType::normal, ScreenFormat::f133, {
-        {"image_fbFriendImageBorder2", 259, 152, 88, 88},
-        {"image_fbFriendImageDefault", 259, 152, 82, 82},
+        {"image_fbFriendImageBorder2", 261, 154, 92, 92},
+        {"image_fbFriendImageDefault", 261, 154, 84, 84},
     }},
     {ScreenType::large, ScreenFormat::f133, {
-        {"image_fbFriendImageBorder2", 259, 152, 88, 88},
-        {"image_fbFriendImageDefault", 259, 152, 82, 82},
+        {"image_fbFriendImageBorder2", 261, 154, 92, 92},
+        {"image_fbFriendImageDefault", 261, 154, 84, 84},
     }},
 }};
 // clang-format on

@@ -106,7 +106,8 @@ void clsOptionScreen::playIntro() {
     }
     for (const auto& [key, from, turn] : sweetEntrances) {
         const Point away = from * screenHeight;
-        jump.moveFrom(image(key), {.time = 2500ms, .delay = delay, .x = away.x, .y = away.y, .rotation = turn});
+        jump.moveFrom(image(key),
+                      {.time = 2500ms, .delay = delay, .x = away.x, .y = away.y, .rotation = turn});
     }
 }
 
@@ -118,7 +119,7 @@ void clsOptionScreen::chooseClassic() {
         return;
     }
     const auto play = [&scenes = ui.platform.scenes, &core = core_] { gotoNewGame(scenes, core); };
-    openPopup<clsHelp>(ui, core_, HelpParams{.mode = HelpMode::start, .onContinue = play, .scene = this});
+    openPopup<clsHelp>(ui, core_, HelpParams{.mode = HelpMode::start, .action = play, .scene = this});
 }
 
 void clsOptionScreen::chooseBlitz() {

@@ -9,8 +9,10 @@ namespace {
 
 constexpr double textWidth = 440; // inside the sticker's rim, in layout units
 
-PopupParams frameParams() {
-    return {.alphaTime = 1800ms, .grows = false, .isTopAnchored = true, .backdropPicture = "option_bg"};
+PopupParams boardFrame(PopupParams frame) {
+    frame.isTopAnchored = true;
+    frame.backdropPicture = "option_bg";
+    return frame.atFullSize();
 }
 
 /// The player hears of an error even after the board has closed, so the alert belongs to the wrapper.
@@ -27,8 +29,9 @@ void alertNetworkError(Platform& platform, Core core, const Owner& owner, Handle
 
 } // namespace
 
-clsAchievementBoard::clsAchievementBoard(Ui& services, Core& core, Social& social)
-    : PopupFrame(services, "clsAchievementBoard", frameParams()), core_(core), facebook_(social.facebook) {
+clsAchievementBoard::clsAchievementBoard(Ui& services, Core& core, Social& social, PopupParams params)
+    : PopupFrame(services, "clsAchievementBoard", boardFrame(std::move(params))), core_(core),
+      facebook_(social.facebook) {
     build();
     playEntrance();
     showConnecting();
@@ -72,6 +75,7 @@ void clsAchievementBoard::blendHeaderIntoBackdrop() {
     strip.setPosition(whole->position());
     strip.scaleTo(box);
     strip.toBack();
+    strip.onTouch = [](const Touch&) { return true; }; // or a tap here would invite a friend out of sight
     whole->remove();
     content().imgList["option_bg"] = strip;
 }
@@ -90,6 +94,7 @@ void clsAchievementBoard::playEntrance() {
 void clsAchievementBoard::login() {
     const Handle<clsAchievementBoard> board = this;
     facebook_.myLogin(
+        content(),
         [board](const FriendScores& scores) {
             if (board)
                 board->showFriends(scores);

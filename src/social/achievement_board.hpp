@@ -11,7 +11,7 @@ class clsFbFriend;
 /// `openPopup<clsAchievementBoard>(ui, core, social)`
 class clsAchievementBoard final : public PopupFrame {
 public:
-    clsAchievementBoard(Ui& services, Core& core, Social& social);
+    clsAchievementBoard(Ui& services, Core& core, Social& social, PopupParams params = {.alphaTime = 1800ms});
 
 private:
     void build();

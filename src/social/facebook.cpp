@@ -67,7 +67,8 @@ JsonValue clsFacebook::Identity::toJson() const {
 clsFacebook::clsFacebook(Platform& platform, Core& core, SocialNetwork& service)
     : platform_(platform), core_(core), service_(service) {}
 
-void clsFacebook::myLogin(ScoresListener onScores, Action onError) {
+void clsFacebook::myLogin(Group& owner, ScoresListener onScores, Action onError) {
+    fbObject_ = owner;
     fbObjectListener_ = std::move(onScores);
     fbObjectListenerErrorConnect_ = std::move(onError);
     if (core_.config.isSimulator)
@@ -85,12 +86,22 @@ void clsFacebook::myLogout() {
         service_.logout();
 }
 
-void clsFacebook::myRequest(const std::string& path) {
+void clsFacebook::myRequest(const std::string& path, std::optional<GraphMethod> method, Group* owner,
+                            ScoresListener onScores) {
     requestPath = path;
+    if (owner)
+        fbObject_ = owner;
+    if (onScores)
+        fbObjectListener_ = std::move(onScores);
     if (!core_.config.isSimulator)
-        service_.request(path);
+        service_.request(path, method);
     else if (auto reply = sampleReply(path, core_.config.graphUrl))
         listener({.response = std::move(*reply)});
+}
+
+void clsFacebook::clean() {
+    fbObject_.reset();
+    fbObjectListener_ = {};
 }
 
 void clsFacebook::share() {
@@ -115,7 +126,7 @@ void clsFacebook::post(const std::string& path, std::string message) {
 
 void clsFacebook::listener(const SocialEvent& event) {
     core_.stats.logEvent("clsFacebook_listner_event", describe(event));
-    if (!fbObjectListener_)
+    if (!fbObject_ || !fbObjectListener_)
         platform_.console.print("ERROR ");
     else if (event.isError.value_or(false))
         onError();

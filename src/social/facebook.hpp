@@ -30,10 +30,12 @@ public:
     std::optional<std::string> requestPath;
 
     /// Logs in and goes on to the friends' scores. The callbacks stay until the next login, so they must not
-    /// count on their board being there.
-    void myLogin(ScoresListener onScores, Action onError);
+    /// count on their owner being there.
+    void myLogin(Group& owner, ScoresListener onScores, Action onError);
     void myLogout();
-    void myRequest(const std::string& path);
+    /// An owner or a callback that is given replaces that of the login.
+    void myRequest(const std::string& path, std::optional<GraphMethod> method = {}, Group* owner = nullptr,
+                   ScoresListener onScores = {});
     /// Posts the classic high score to the player's own feed.
     void share();
     void invite(const SocialId& id, const std::string& name);
@@ -42,6 +44,11 @@ public:
 
     /// Queues a new high score for the server, if the player is known.
     void sendMyScore(std::int64_t count, GameMode mode);
+    /// Has nothing to do: the server sends the friends' scores unasked, in answer to the friend list.
+    void getFriendScoreList() const {}
+
+    /// Forgets the owner and its scores callback. The service's events lead nowhere until the next login.
+    void clean();
 
 private:
     void onSession(const SocialEvent& event);
@@ -60,6 +67,7 @@ private:
     Platform& platform_;
     Core core_;
     SocialNetwork& service_;
+    std::optional<Handle<Group>> fbObject_; ///< the owner, which counts as there even after it has closed
     ScoresListener fbObjectListener_;
     Action fbObjectListenerErrorConnect_;
     std::string friendName_;                ///< of the friend invited last

@@ -25,6 +25,12 @@ PopupParams listFrame(const Config& config) {
             .isDoneWithContent = true};
 }
 
+/// No score is less than any score, so the ranks are the places in the list.
+FriendScores ranked(FriendScores entries) {
+    std::ranges::stable_sort(entries, std::greater(), &FriendScoreEntry::score);
+    return entries;
+}
+
 /// Keeps a text clear of its neighbour on the right.
 void fitBefore(GlyphTextObject& text, const Node& neighbour, double gap) {
     text.fitWidth(neighbour.toParent()(neighbour.bounds()).left - gap - text.x);
@@ -34,22 +40,19 @@ void fitBefore(GlyphTextObject& text, const Node& neighbour, double gap) {
 
 clsFbFriend::clsFbFriend(Ui& services, Core& core, clsFacebook& facebook, FriendScores friendList,
                          double topMargin)
-    : PopupFrame(services, "clsFbFriend", listFrame(services.config)), core_(core), facebook_(facebook) {
-    // No score is less than any score, so the ranks are the places in the list.
-    std::ranges::stable_sort(friendList, std::greater(), &FriendScoreEntry::score);
-
+    : PopupFrame(services, clsName, listFrame(services.config)),
+      itemList(ranked(std::move(friendList))), core_(core), facebook_(facebook) {
     const Config& config = core_.config;
     content().loadObject(z__clsFbFriend);
     content().add<KineticList>(
         ui.platform,
         KineticListParams{
-            .categories = std::vector(friendList.size(), config.txt.get("myFriends")),
+            .categories = std::vector(itemList.size(), config.txt.get("myFriends")),
             .buildRow = [&](Group& slot,
-                            std::size_t i) { buildRow(slot.add<LayoutGroup>(ui), friendList[i], i + 1); },
+                            std::size_t i) { buildRow(slot.add<LayoutGroup>(ui), itemList[i], i + 1); },
             .topMargin = topMargin,
             .bottomMargin = bottomMargin,
             .headerPicture = ui.platform.pictures.load(config.path_image + "shop/tableView/catBg.png"),
-            .headerTextSize = 30,
             .headerScale = config.mapScale});
 }
 
@@ -83,7 +86,7 @@ void clsFbFriend::loadRow(LayoutGroup& row, const FriendScoreEntry& entry) {
         .image = "black2",
         .glyphText =
             label(core_.config.txt.get("fbInviteFriend"), {.charSpacing = -4, .yOffSet = 0, .xScale = 0.8}),
-        .onRelease = [this, entry] { sendInviteFriend(entry.id.value(), entry.name); }};
+        .onRelease = [this, &entry] { sendInviteFriend(entry.id.value(), entry.name); }};
 
     const ObjectMaker makeAvatar = [this](const ObjectParams&) {
         return std::make_unique<clsFbFriendImage>(ui);

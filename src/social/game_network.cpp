@@ -43,7 +43,7 @@ void clsGameNetwork::onShowBoards() {
 }
 
 void clsGameNetwork::submitAndShowBoards() {
-    if (provider() == Provider::openfeint)
+    if (provider() == Provider::openfeint && !bGameNetworkInitialized)
         init(Occasion::onGame);
     onSubmitScore();
     onShowBoards();

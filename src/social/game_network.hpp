@@ -27,8 +27,8 @@ public:
     /// Opens the service's screen, or says that the network is offline.
     void onShowBoards();
 
-    /// What every leaderboard button does: submits the score and shows the boards. On Android it calls `init`
-    /// first.
+    /// What every leaderboard button does: submits the score and shows the boards. On Android it starts the
+    /// service first if nothing has yet.
     void submitAndShowBoards();
 
 private:

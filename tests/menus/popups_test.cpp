@@ -21,6 +21,7 @@ TEST_F(Popups, TheHintLabelNamesWhatATapDoes) {
     press("orange1_hint");
     EXPECT_EQ(userData.isHintOn, 1);
     EXPECT_THAT(texts(), Contains("Hint Off"));
+    userData.isHintOn = 0; // as the server may, behind the label's back
     press("orange1_hint");
     EXPECT_EQ(userData.isHintOn, 0);
     EXPECT_THAT(events(), ElementsAre("clsSoundControl_tap_hintOn", "clsSoundControl_tap_hintOff"));

@@ -138,7 +138,7 @@ TEST_F(Shop, ATradeThatCannotHappenWholeChangesNothing) {
 }
 
 TEST_F(Shop, EveryItemHasAPictureAndEveryWeightAnItem) {
-    for (const ShopCategory& category : clsShopItemList::itemList)
+    for (const ShopCategory& category : clsShopItemList::itemList.item)
         for (const ShopItem& item : category.item)
             EXPECT_TRUE(config.getImgName(fmt::format("img_final/shop/{}", item.img))) << item.title;
     for (const auto& [title, weight] : userData.pPrizeItem)

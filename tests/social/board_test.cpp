@@ -95,6 +95,28 @@ TEST(Board, SharesAndInvitesOnADeviceAndInTheSimulator) {
     }
 }
 
+TEST(Board, ARowBeneathTheHeaderCannotBeInvited) {
+    SocialTest test(Network::scripted);
+    const auto board = test.openBoard();
+    Json list = Json::array();
+    for (int i = 0; i < 20; ++i)
+        list.push_back({{"id", "1"}, {"name", "Fudge"}});
+    test.serverSendsScores(Json{{"friendScoreList", list}}.dump());
+    for (int notch = 0; notch < 60; ++notch)
+        test.platform.stage.wheel({320, 600}, -1);
+    test.wait(3s);
+
+    const LayoutGroup& head = board->content();
+    const auto rows = test.rows();
+    const auto hidden = std::ranges::find_if(rows, [&](const LayoutGroup* row) {
+        return row->screenBounds().centre().y > head.button("close")->screenBounds().bottom;
+    });
+    const Node& invite = *(*hidden)->button("inviteFbFriend");
+    ASSERT_LT(invite.screenBounds().centre().y, head.image("option_bg")->screenBounds().bottom);
+    test.tap(invite);
+    EXPECT_THAT(test.scripted.requests, IsEmpty());
+}
+
 TEST(Board, OfflineItExplainsAndClosesThenWorksAgain) {
     SocialTest test;
     test.platform.http.setReachable(false);

@@ -14,7 +14,8 @@ struct Facebook : testing::Test, SocialTest {
     Facebook() : SocialTest(Network::scripted) {}
 
     void login() {
-        facebook.myLogin([this](const FriendScores& list) { scores = list; }, [this] { ++errors; });
+        facebook.myLogin(
+            platform.stage.root(), [this](const FriendScores& list) { scores = list; }, [this] { ++errors; });
     }
 
     void loginAs(std::string profile) {
@@ -88,6 +89,23 @@ TEST_F(Facebook, EventsWithoutABoardOrATokenLeadNowhere) {
     facebook.listener({.type = SocialEvent::Type::session, .phase = SocialEvent::Phase::login});
     EXPECT_FALSE(userData.isFbLogin);
     EXPECT_THAT(scripted.requests, IsEmpty());
+}
+
+TEST_F(Facebook, OnceCleanedItWaitsForARequestThatNamesAnOwnerAndACallback) {
+    login();
+    facebook.clean();
+    scripted.acceptLogin();
+    EXPECT_FALSE(userData.isFbLogin);
+
+    facebook.myRequest("me", GraphMethod::post, nullptr, [](const FriendScores&) {});
+    EXPECT_EQ(scripted.lastMethod, GraphMethod::post);
+    scripted.reply(R"({"id": "77"})");
+    EXPECT_FALSE(facebook.me.id);
+
+    facebook.myRequest("me", {}, &platform.stage.root());
+    scripted.reply(R"({"id": "77"})");
+    EXPECT_TRUE(facebook.me.id);
+    EXPECT_FALSE(scripted.lastMethod);
 }
 
 TEST_F(Facebook, ErrorsAndFriendsRepliesWithoutAListReachTheOwner) {

@@ -15,7 +15,10 @@ struct ScriptedNetwork : SocialNetwork {
         listener = std::move(handler);
     }
     void logout() override {}
-    void request(const std::string& path) override { requests.push_back(path); }
+    void request(const std::string& path, std::optional<GraphMethod> method) override {
+        requests.push_back(path);
+        lastMethod = method;
+    }
     void post(const std::string& path, const FeedPost&) override { requests.push_back(path); }
 
     void reply(std::string response) const { listener({.response = std::move(response)}); }
@@ -25,6 +28,7 @@ struct ScriptedNetwork : SocialNetwork {
 
     Listener listener;
     std::vector<std::string> requests;
+    std::optional<GraphMethod> lastMethod;
 };
 
 enum class Network { standin, scripted };

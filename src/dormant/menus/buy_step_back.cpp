@@ -8,7 +8,7 @@
 namespace zindle {
 
 clsPopupBuyStepBack::clsPopupBuyStepBack(Ui& services, clsGameControl& topBar, PopupParams params)
-    : PopupFrame(services, "clsPopupBuyStepBack", std::move(params)), topBar_(topBar) {
+    : PopupFrame(services, "clsPopupBuyStepBack", std::move(params)), clsGameControl_(topBar) {
     ButtonList buttons;
     for (const int charges : {100, 200, 500, 1000})
         buttons.push_back(
@@ -27,7 +27,7 @@ void clsPopupBuyStepBack::dismiss() {
 
 void clsPopupBuyStepBack::grant(int charges) {
     dismiss();
-    topBar_->addStepBack(charges);
+    clsGameControl_->addStepBack(charges);
 }
 
 } // namespace zindle

@@ -15,7 +15,7 @@ private:
     void dismiss();
     void grant(int charges);
 
-    Handle<clsGameControl> topBar_;
+    Handle<clsGameControl> clsGameControl_;
 };
 
 } // namespace zindle

@@ -68,7 +68,7 @@ void clsLobbyScreen::play() {
     ui.config.currGameMode = GameMode::normal;
     core_.player.sound.play("tapSound");
     const auto start = [&scenes = ui.platform.scenes, &core = core_] { gotoNewGame(scenes, core); };
-    openPopup<clsHelp>(ui, core_, HelpParams{.mode = HelpMode::start, .onContinue = start, .scene = this});
+    openPopup<clsHelp>(ui, core_, HelpParams{.mode = HelpMode::start, .action = start, .scene = this});
 }
 
 void clsLobbyScreen::continueGame() {

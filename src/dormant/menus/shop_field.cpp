@@ -14,17 +14,19 @@ constexpr double pageWidth = 4 * cellSide;
 ShopFieldCatalogue catalogue() {
     ShopFieldTab prizes{.name = "Prize", .byX = 2};
     for (const char* name : {"goldenBar1", "watch"})
-        prizes.item.push_back({.name = name, .action = {.sellForCoin = 100}});
+        prizes.item.push_back(
+            {.name = name, .action = {.sellForCoin = ShopItem::Sell{.cost = 100}, .win = {1}}});
 
     ShopFieldTab coins{.name = "Coins"};
     for (const int count : {1, 5, 10, 20, 50})
         coins.item.push_back(
-            {.name = fmt::format("coin{}", count), .showInShop = false, .action = {.win = count}});
+            {.name = fmt::format("coin{}", count), .showInShop = false, .action = {.win = {count}}});
 
     ShopFieldTab stepBacks{.name = "StepBack"};
     for (const int count : {1, 5, 10, 20, 50, 100, 500, 1000})
         stepBacks.item.push_back(
-            {.name = fmt::format("stepBack{}", count), .action = {.buy = count, .win = count}});
+            {.name = fmt::format("stepBack{}", count),
+             .action = {.buy = ShopItem::Buy{.cost = count, .qt = count}, .win = {count}}});
 
     return {.item = {prizes, coins, stepBacks, {.name = "StepBack1", .item = stepBacks.item}}};
 }

@@ -1,6 +1,7 @@
 // The older shop's window: the pictures of its own catalogue, a page for each tab, in a carousel.
 #pragma once
 
+#include "menus/shop/shop_item_list.hpp"
 #include "toolkit/ui.hpp"
 
 namespace zindle {
@@ -10,9 +11,9 @@ struct ShopFieldItem {
     int qt = 0;
     bool showInShop = true;
     struct {
-        std::optional<int> sellForCoin; ///< the price
-        std::optional<int> buy;         ///< the price in coins
-        int win = 1;                    ///< the quantity
+        std::optional<ShopItem::Sell> sellForCoin;
+        std::optional<ShopItem::Buy> buy;
+        ShopItem::Win win;
     } action;
 };
 

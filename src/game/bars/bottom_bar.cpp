@@ -44,6 +44,7 @@ void clsGameControlBottom::defineControls() {
     buttonParamList["market"] = {.glyphText = label(ui.config.txt.get("brMarket"), marketStyle),
                                  .onRelease = [this] { tapMarket(); }};
     buttonParamList["openfeint_round"].onRelease = [this] {
+        game.social.gameNetwork.init(clsGameNetwork::Occasion::onGame);
         tapLeaderboards("clsGameControlBottom_tap_openfeintLeaderboards");
     };
     buttonParamList["gamecenter"].onRelease = [this] {

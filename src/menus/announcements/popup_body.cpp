@@ -108,6 +108,7 @@ void readButton(PopupBody::Button& button, const Json& group, std::string_view k
     const Json& record = fieldOf(group, key);
     read(button.text, fieldOf(record, "text"), longestWord);
     button.action = actionOf(fieldOf(record, "action"));
+    button.actionParam = fieldOf(record, "actionParam");
     // The word becomes part of a file's path.
     if (std::string word = textOf(record, "image");
         isPlainWord(word) && config.getImgName(config.path_image + "button_" + word))

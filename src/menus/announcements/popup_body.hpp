@@ -18,6 +18,7 @@ struct PopupBody {
         std::string text;
         std::string image = "orange1";
         PopupAction action = PopupAction::close;
+        JsonValue actionParam; ///< none of the present actions takes one
         std::string tapSound = "tapSound";
     };
     struct Texts {

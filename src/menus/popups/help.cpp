@@ -14,7 +14,7 @@ constexpr double textRoom = 350; // beside a picture
 clsHelp::clsHelp(Ui& services, Core& core, HelpParams params)
     : PopupFrame(services, "clsHelp", params.frame.atFullSize()), core_(core) {
     defineTexts();
-    defineButtons(std::move(params.onContinue));
+    defineButtons(std::move(params.action));
 
     LayoutGroup& page = content();
     page.loadObject(z__clsHelp);
@@ -34,7 +34,7 @@ void clsHelp::defineTexts() {
 }
 
 // The server knows these two events by their misspelt names.
-void clsHelp::defineButtons(Action onContinue) {
+void clsHelp::defineButtons(Action action) {
     const auto leave = [this] {
         core_.player.sound.play("tapSound");
         close();
@@ -45,10 +45,10 @@ void clsHelp::defineButtons(Action onContinue) {
     };
     ButtonParam& play = content().buttonParamList["continue"];
     play = {.image = "orange1", .glyphText = label(ui.config.txt.get("Play"))};
-    play.onRelease = [this, leave, onContinue = std::move(onContinue)] {
+    play.onRelease = [this, leave, action = std::move(action)] {
         leave();
-        if (onContinue)
-            onContinue();
+        if (action)
+            action();
         core_.stats.logEvent("clsHalp_tap_continue");
     };
 }

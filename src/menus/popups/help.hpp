@@ -13,7 +13,7 @@ enum class HelpMode {
 
 struct HelpParams {
     HelpMode mode = HelpMode::help;
-    Action onContinue;   ///< what Play does
+    Action action;       ///< what Play does
     Handle<Group> scene; ///< given: the popup closes when it goes
     PopupParams frame;
 };
@@ -24,7 +24,7 @@ public:
 
 private:
     void defineTexts();
-    void defineButtons(Action onContinue);
+    void defineButtons(Action action);
 
     Core& core_;
 };

@@ -3,6 +3,8 @@
 #include "layouts/z__clsPopupSoundControl.hpp"
 #include "menus/menu_text.hpp"
 
+#include <utility>
+
 namespace zindle {
 namespace {
 
@@ -17,17 +19,18 @@ TextProps sliderLabel(std::string words) {
 } // namespace
 
 clsPopupSoundControl::clsPopupSoundControl(Ui& services, Core& core, PopupParams params)
-    : PopupFrame(services, "clsPopupSoundControl", std::move(params)), core_(core) {
+    : PopupFrame(services, "clsPopupSoundControl", std::move(params)), core_(core),
+      offersHints_(core.userData.isHintOn == 0) {
     LayoutGroup& panel = content();
     panel.buttonParamList["close"].onRelease = [this] {
         core_.stats.logEvent("clsSoundControl_tap_close");
         core_.player.sound.play("tapSound");
         close();
     };
-    panel.buttonParamList[std::string(hintKey)] = {
-        .image = "orange1",
-        .glyphText = label(hintLabel(), {.charSpacing = -4, .xOffSet = 10}),
-        .onRelease = [this] { toggleHint(); }};
+    panel.buttonParamList[std::string(hintKey)] = {.image = "orange1",
+                                                   .glyphText =
+                                                       label(hintLabel(), {.charSpacing = -4, .xOffSet = 10}),
+                                                   .onRelease = [this] { toggleHint(); }};
     panel.glyphTextParamList = {{"musicVolum", sliderLabel(ui.config.txt.get("LabelMusic"))},
                                 {"soundVolum", sliderLabel(ui.config.txt.get("LabelSound"))}};
     panel.loadObject(z__clsPopupSoundControl);
@@ -36,7 +39,7 @@ clsPopupSoundControl::clsPopupSoundControl(Ui& services, Core& core, PopupParams
 
 void clsPopupSoundControl::toggleHint() {
     core_.player.sound.play("tapSound");
-    const bool turnsOn = core_.userData.isHintOn == 0;
+    const bool turnsOn = std::exchange(offersHints_, !offersHints_);
     core_.userData.isHintOn = turnsOn ? 1 : 0;
     content().button(hintKey)->setLabel(hintLabel());
     core_.stats.logEvent(turnsOn ? "clsSoundControl_tap_hintOn" : "clsSoundControl_tap_hintOff");
@@ -44,7 +47,7 @@ void clsPopupSoundControl::toggleHint() {
 
 /// The label names what a tap does, not how things are.
 std::string clsPopupSoundControl::hintLabel() const {
-    return ui.config.txt.get(core_.userData.isHintOn == 0 ? "osHintOn" : "osHintOff");
+    return ui.config.txt.get(offersHints_ ? "osHintOn" : "osHintOff");
 }
 
 } // namespace zindle

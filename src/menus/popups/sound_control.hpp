@@ -15,6 +15,7 @@ private:
     [[nodiscard]] std::string hintLabel() const;
 
     Core& core_;
+    bool offersHints_; ///< what the label promises, even if the server has switched the hints since
 };
 
 } // namespace zindle

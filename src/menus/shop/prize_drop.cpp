@@ -16,8 +16,8 @@ constexpr int maxSpin = 300; // degrees
 
 PrizeDrop::PrizeDrop(Ui& ui, Core& core, const ShopItem& prize, ShowStepBack showStepBack)
     : item(prize),
-      image(add<Image>(ui.config.loadImg(shopFolder(ui.config) + std::string(prize.img)), pictureSize)), anime(ui),
-      platform_(ui.platform), core_(core), showStepBack_(std::move(showStepBack)) {
+      image(add<Image>(ui.config.loadImg(shopFolder(ui.config) + std::string(prize.img)), pictureSize)),
+      anime(ui), platform_(ui.platform), core_(core), showStepBack_(std::move(showStepBack)) {
     popIn();
     onTouch = [this](const Touch&) {
         getPrize();
@@ -45,6 +45,7 @@ void PrizeDrop::popIn() {
     anime.shine(image, {.time = 1000ms, .scale = 1, .order = ShineOrder::back});
     anime.jump().moveFrom(image, {.time = 700ms, .xScale = 0.1, .yScale = 0.1});
     anime.jump().macJump(image, {.height = 70, .time = 500ms});
+    image.toFront();
 }
 
 void PrizeDrop::flyAway() {

@@ -87,7 +87,7 @@ void clsShop::addList() {
         .bottomMargin = listBottomMargin * config.mapScale,
         .headerPicture = ui.platform.pictures.load(shopFolder(config) + "tableView/catBg.png"),
         .headerScale = config.mapScale};
-    for (const ShopCategory& category : clsShopItemList::itemList) {
+    for (const ShopCategory& category : clsShopItemList::itemList.item) {
         for (const ShopItem& item : category.item) {
             if (item.showInShop) {
                 listed.push_back(&item);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace zindle {
 
@@ -37,11 +38,22 @@ struct ShopItem {
     bool showInShop = false;
     Actions action;
     std::string_view titleP1; ///< the text key of its name on a row
+    std::string_view titleP2; ///< of a pack: what stands between its name and its size
+    std::string_view titleP3; ///< of a pack: its size
 };
 
 struct ShopCategory {
-    std::string_view name; ///< a text key
+    std::string_view name;  ///< a text key
+    bool showInShop = true; ///< the shop goes by the items' own flags
+    int byX = 2;            ///< items in a row, where they stand in a grid
     std::span<const ShopItem> item;
+};
+
+struct ShopCatalogue {
+    int spentMoney = 0;
+    /// A sample of an inventory. Trades work on the profile's.
+    std::array<std::pair<std::string_view, int>, 3> exist;
+    std::array<ShopCategory, 2> item; ///< in display order
 };
 
 namespace clsShopItemList {
@@ -51,7 +63,13 @@ constexpr ShopItem coins(std::string_view title, std::string_view img, int qt) {
 }
 
 constexpr ShopItem stepBacks(std::string_view title, std::string_view img, int qt, int cost) {
-    return {title, stepBackKey, img, false, {.buy = ShopItem::Buy{cost, qt}, .win = {qt}}, "StepBack"};
+    return {.title = title,
+            .name = stepBackKey,
+            .img = img,
+            .action = {.buy = ShopItem::Buy{cost, qt}, .win = {qt}},
+            .titleP1 = "StepBack",
+            .titleP2 = "/",
+            .titleP3 = title.substr(title.rfind(' ') + 1)};
 }
 
 constexpr ShopItem onSale(ShopItem pack) {
@@ -61,7 +79,12 @@ constexpr ShopItem onSale(ShopItem pack) {
 }
 
 constexpr ShopItem bonus(std::string_view title, std::string_view name, int cost, std::string_view titleP1) {
-    return {title, name, name, true, {.sell = ShopItem::Sell{cost}, .win = {1}}, titleP1};
+    return {.title = title,
+            .name = name,
+            .img = name,
+            .showInShop = true,
+            .action = {.sell = ShopItem::Sell{cost}, .win = {1}},
+            .titleP1 = titleP1};
 }
 
 inline constexpr std::array shopItems{
@@ -88,14 +111,16 @@ inline constexpr std::array bonusItems{
     bonus("Star", "star", 2, "Star"),
 };
 
-/// In display order.
-inline constexpr std::array itemList{ShopCategory{"Shop", shopItems}, ShopCategory{"Bonus", bonusItems}};
+inline constexpr ShopCatalogue itemList{
+    .exist = {{{coinKey, 200}, {"nuts", 10}, {"ring", 5}}},
+    .item = {{{.name = "Shop", .item = shopItems}, {.name = "Bonus", .item = bonusItems}}},
+};
 
 } // namespace clsShopItemList
 
 /// Null when no item has that title.
 constexpr const ShopItem* getPrizParamByTitle(std::string_view title) {
-    for (const ShopCategory& category : clsShopItemList::itemList)
+    for (const ShopCategory& category : clsShopItemList::itemList.item)
         for (const ShopItem& item : category.item)
             if (item.title == title)
                 return &item;

@@ -26,14 +26,18 @@ ShopRow::ShopRow(Ui& services, const ShopItem& item, const Inventory& inventory,
         offerToSell(std::move(trade), inventory.hasEntry(item.name));
 
     loadObject(z__clsShopItem, {.path_image = folder});
+    textProdName = text("prizeName");
+    buySellFor = text("buySellFor");
+    buttonSell = button("sell");
     fitText(*this, "prizeName", textRoom);
     if (item.action.sell)
         showCount(inventory.count(item.name));
 }
 
 void ShopRow::showCount(int count) {
-    setText("prizeName", fmt::format("{} / {}", ui.config.txt.get(item_.titleP1), count));
-    show("sell", count > 0);
+    if (textProdName)
+        textProdName->setText(fmt::format("{} / {}", ui.config.txt.get(item_.titleP1), count));
+    show(buttonSell.get(), count > 0);
 }
 
 void ShopRow::offerToBuy(Action buy) {

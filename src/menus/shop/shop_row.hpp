@@ -16,6 +16,10 @@ public:
     /// `trade` buys the item if it can be bought, and sells it otherwise.
     ShopRow(Ui& services, const ShopItem& item, const Inventory& inventory, Action trade);
 
+    Handle<GlyphTextObject> textProdName;
+    Handle<GlyphTextObject> buySellFor; ///< the price
+    Handle<UiButton> buttonSell;        ///< the active one, above its grey twin
+
     /// For an item that sells: writes the count behind its name, and greys the button out at 0.
     void showCount(int count);
 

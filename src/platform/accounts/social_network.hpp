@@ -22,6 +22,8 @@ struct SocialEvent {
     std::string response; ///< of a request: JSON text
 };
 
+enum class GraphMethod { get, post, remove };
+
 struct FeedPost {
     std::string name;
     std::string link;
@@ -39,8 +41,8 @@ public:
     virtual void login(const std::string& appId, const std::vector<std::string>& permissions,
                        const Owner& owner, Listener listener) = 0;
     virtual void logout() = 0;
-    /// A GET of a graph path, such as "me/friends".
-    virtual void request(const std::string& path) = 0;
+    /// Asks for a graph path, such as "me/friends". Without a method it is a GET.
+    virtual void request(const std::string& path, std::optional<GraphMethod> method) = 0;
     /// A POST to a graph path, such as "me/feed".
     virtual void post(const std::string& path, const FeedPost& post) = 0;
 };
