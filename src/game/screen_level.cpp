@@ -119,6 +119,10 @@ void screen_level::resumeBlitz() {
     countdown_.resume();
 }
 
+void screen_level::gotoOptionScreen() const {
+    topBar().gotoOptionScreen();
+}
+
 void screen_level::endGame() {
     if (isOpen(gameOverPopup_))
         return;

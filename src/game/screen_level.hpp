@@ -28,6 +28,7 @@ public:
     void startBlitz();
     void pauseBlitz();
     void resumeBlitz();
+    void gotoOptionScreen() const;
 
 protected:
     void onRemove() override;

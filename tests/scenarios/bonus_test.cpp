@@ -1,5 +1,6 @@
 // Bonus boxes: how they are earned, and what they do when they go off.
 
+#include "programs/drive/screen_view.hpp"
 #include "scenarios/play.hpp"
 
 namespace zindle {
@@ -31,6 +32,28 @@ TEST(Bonus, ItsBoxGoesBesideOneThatHasTakenItsCell) {
     const Board board = play.board();
     EXPECT_EQ(board.cellsWhere([](const auto& piece) { return piece && piece->bonus; }).size(), 1U);
     EXPECT_EQ((board[{7, 1}]), Piece{Colour::blue});
+}
+
+TEST(Bonus, ItsBoxFollowsAGroupThatIsPushedOnAsItShrinks) {
+    Play play;
+    play.startClassic({"rrrr...", "rrr...r", "b......"});
+    play("swipe 7 2 1 2; wait 200; swipe 1 1 7 1; wait 1000");
+    EXPECT_EQ((play.board()[{4, 1}]), (Piece{Colour::red, Bonus::laser}));
+}
+
+TEST(Bonus, ItsBoxInTheLastCellEndsTheGameUnlessAClearingIsOnItsWay) {
+    const Board crowd =
+        boardOf({"rrr.rbw", "ymymymy", "brbrbrb", "wcwcwcw", "rbrbrbr", "mymymym", "cwcwcwc", "brbrbrb"});
+    for (const bool isClearing : {false, true}) {
+        Play play;
+        play.startClassic({"rrrr...", "rrr...r"});
+        play("swipe 7 2 1 2; wait 900");
+        for (const Cell cell : crowd.cells())
+            if (crowd[cell])
+                fieldOnScreen(play.app().platform)->boxes().put(cell, *crowd[cell]);
+        play(isClearing ? "swipe 5 1 1 1; wait 1000" : "wait 1000");
+        EXPECT_EQ(play.popups().empty(), isClearing);
+    }
 }
 
 TEST(Bonus, EachKindTakesItsTargetsAndScoresThem) {

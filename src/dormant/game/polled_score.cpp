@@ -9,10 +9,10 @@ constexpr auto refreshTime = 100ms;
 
 clsGameControlGameScore_new0::clsGameControlGameScore_new0(Timers& timers, SoundGroup& sound)
     : sound_(sound) {
-    timers.every(*this, refreshTime, [this] { refresh(); });
+    timers.every(*this, refreshTime, [this] { refreshTimer(); });
 }
 
-void clsGameControlGameScore_new0::refresh() {
+void clsGameControlGameScore_new0::refreshTimer() {
     if (addScore_ == score_)
         return;
     sound_.play("addScoreSound");

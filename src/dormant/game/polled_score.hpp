@@ -25,7 +25,7 @@ public:
     Placement placement() override { return {.isScale = false}; }
 
 private:
-    void refresh();
+    void refreshTimer();
 
     SoundGroup& sound_;
     Count addScore_ = 0;

@@ -15,7 +15,6 @@ constexpr auto appearTime = 100ms;
 constexpr auto growTime = 420ms;
 constexpr auto hopTime = 500ms;
 constexpr auto beamPhaseTime = 1600ms;
-constexpr auto afterglowTime = 2000ms;
 
 PictureRef pictureOf(Ui& ui, Piece piece) {
     const std::string plain = fmt::format("{}{}_box", ui.config.path_image, nameOf(piece.colour));
@@ -34,9 +33,8 @@ clsBox::clsBox(GameServices& game, Piece piece, Cell cell)
     body_->setPosition(pivot);
     if (subType)
         addEmitters(game.fxLibrary);
-    onTouch = [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::began)
-            hop();
+    onTouch = [this](const Touch& event) {
+        touch(event);
         return false; // the swipe is the field's
     };
 }
@@ -52,7 +50,9 @@ void clsBox::addEmitters(const FXLibrary& fxLibrary) {
     explosion_->setScale(2.2);
 }
 
-void clsBox::hop() {
+void clsBox::touch(const Touch& event) {
+    if (event.phase != TouchPhase::began)
+        return;
     toFront();
     anime_.jump().macJump(body_, {.height = bodySize.height / 10, .time = hopTime});
 }

@@ -49,7 +49,7 @@ private:
     void addEmitters(const FXLibrary& fxLibrary);
     void scaleBody(double scale, Millis time, Action onDone = {});
     void fireBeam(PictureRef picture, double angle, Action onDone);
-    void hop();
+    void touch(const Touch& event);
 
     Ui& ui_;
     clsAnime anime_{ui_};

@@ -81,6 +81,7 @@ void clsBoxField::initNewGame() {
 }
 
 void clsBoxField::resetArrayBoxField() {
+    replaceBoard(Board(boxes_.extent())); // puts the tints out, or they would keep the old board's colours
     dealBoard(randomBoard(boxes_.extent(), platform_.random));
 }
 

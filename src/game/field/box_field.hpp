@@ -61,12 +61,13 @@ private:
     void clearGroups(const Clearing& clearing);
     void scoreClearing(int count);
     void addPoints(int points);
+    void scheduleReward(const Cluster& cluster, Piece reward);
     void placeReward(Cell wanted, Piece reward);
     void addNewBoxes(int count);
-    void initNewBox();
+    bool initNewBox();
     void checkGameOver();
     void scheduleFillCheck();
-    void checkBoxFill();
+    double checkBoxFill();
     void noticeEmptyBoard();
     void amendRecord();
 

@@ -54,10 +54,8 @@ void clsBoxField::resolveMove(const Move& move) {
 
 void clsBoxField::clearGroups(const Clearing& clearing) {
     for (const ClearedGroup& group : clearing.groups) {
-        if (group.reward) {
-            const Cell centre = group.cells[findCenterBoxIndex(group.cells)];
-            onThisBoard(rewardDelay, [this, centre, reward = *group.reward] { placeReward(centre, reward); });
-        }
+        if (group.reward)
+            scheduleReward(group.cells, *group.reward);
         for (const Cell cell : group.cells)
             demolition_.destroy(cell);
         celebration_->showGroup(group);
@@ -81,22 +79,42 @@ void clsBoxField::addPoints(int points) {
         links.scoreCounter->set(state_.score);
 }
 
+/// A swipe can still push the shrinking boxes along, so the cell is chosen from where they last stood.
+void clsBoxField::scheduleReward(const Cluster& cluster, Piece reward) {
+    static_assert(rewardDelay < afterglowTime, "the cleared boxes must still be there to ask");
+    std::vector<Handle<clsBox>> members;
+    for (const Cell cell : cluster)
+        members.emplace_back(boxes_.at(cell));
+
+    onThisBoard(rewardDelay, [this, members, reward] {
+        Cluster lastCells;
+        for (const auto& box : members)
+            lastCells.push_back(box->cell());
+        placeReward(lastCells[findCenterBoxIndex(lastCells)], reward);
+    });
+}
+
 void clsBoxField::placeReward(Cell wanted, Piece reward) {
-    if (const auto cell = findRewardCell(boxes_.board(), wanted)) {
-        boxes_.put(*cell, reward);
-        amendRecord();
-        checkGameOver(); // hasty moves can have left just this one cell
-    }
+    const auto cell = findRewardCell(boxes_.board(), wanted);
+    if (!cell)
+        return;
+    boxes_.put(*cell, reward);
+    amendRecord();
+    // Hasty moves can have left just this one cell. That is the end only if nothing is about to make room.
+    if (!latestResolution_.isPending() && !hasLeavingBox(boxes_.board()))
+        checkGameOver();
 }
 
 void clsBoxField::addNewBoxes(int count) {
-    for (int i = 0; i < count; ++i)
-        initNewBox();
+    while (count > 0 && initNewBox())
+        --count;
 }
 
-void clsBoxField::initNewBox() {
-    if (const auto box = drawNewBox(boxes_.board(), userData_, platform_.random))
+bool clsBoxField::initNewBox() {
+    const auto box = drawNewBox(boxes_.board(), userData_, platform_.random);
+    if (box)
         boxes_.put(box->cell, {box->colour}).spinIn();
+    return box.has_value();
 }
 
 void clsBoxField::checkGameOver() {
@@ -106,19 +124,20 @@ void clsBoxField::checkGameOver() {
 
 void clsBoxField::scheduleFillCheck() {
     latestFillCheck_ = onThisBoard(fillCheckDelay, [this] {
-        checkBoxFill();
-        if (isClassic() && userData_.BoxFillPercent > userData_.sbShinePercent)
+        const double percentFull = checkBoxFill();
+        if (isClassic() && percentFull > userData_.sbShinePercent)
             tutorial_.shineStepBackButton();
     });
 }
 
-void clsBoxField::checkBoxFill() {
+double clsBoxField::checkBoxFill() {
     if (culcFielFull() == 0) {
         addNewBoxes(boxesPerRefill);
         amendRecord();
         hints_->activeHelp();
     }
     userData_.BoxFillPercent = culcFielFull() * 100.0 / boxes_.extent().area();
+    return userData_.BoxFillPercent;
 }
 
 /// An empty board takes no swipe, so one that a slow bonus box leaves, or a record gives, needs its own

@@ -14,6 +14,7 @@ constexpr Size cellSize{cellPitch, cellPitch};
 
 constexpr Millis timeOfMove = 180ms;
 constexpr Millis destroyTime = 200ms;
+constexpr Millis afterglowTime = 2000ms; ///< for which a box that has gone keeps its last particles
 constexpr Millis ballonRemoveTime = 1000ms;
 
 constexpr Point cellCorner(Cell cell) {

@@ -50,7 +50,7 @@ void GamePopup::leaveBlitz() {
     core.stats.logEvent("clsPopupGameOverBlitz_tap_menu");
     ui.platform.particles.cleanUp();
     close();
-    scene->topBar().gotoOptionScreen();
+    scene->gotoOptionScreen();
     scene->field().hints().cancelHint();
 }
 

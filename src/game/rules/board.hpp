@@ -141,6 +141,10 @@ inline std::vector<Cell> emptyCells(const Board& board) {
     return board.cellsWhere([](const auto& piece) { return !piece; });
 }
 
+inline bool hasLeavingBox(const Board& board) {
+    return !board.cellsWhere([](const auto& piece) { return piece && piece->isLeaving; }).empty();
+}
+
 inline int countBoxes(const Board& board) {
     return board.extent().area() - static_cast<int>(emptyCells(board).size());
 }
