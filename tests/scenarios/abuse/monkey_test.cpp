@@ -54,11 +54,12 @@ void enterMinefield(Play& play, Random& random) {
     Board board(largest);
     for (const Cell cell : board.cells())
         if (random.between(1, 3) > 1)
-            board[cell] = Piece{random.pick(std::span(allColours).first(4)),
-                                random.between(1, 4) == 1 ? std::optional(random.pick(allBonuses)) : std::nullopt};
+            board[cell] =
+                Piece{random.pick(std::span(allColours).first(4)),
+                      random.between(1, 4) == 1 ? std::optional(random.pick(allBonuses)) : std::nullopt};
     play("open reloader");
     play.app().config.saveStep(stepKey(++play.profile().gameSetting.normal.step), toJson(StepRecord{board}));
-    play.profile().exist["coin"] += 100;
+    play.profile().exist["coin"] += 1000; // for the shop
     play("wait 600");
 }
 
@@ -76,9 +77,10 @@ TEST_P(MonkeyOn, BreaksNothing) {
     Sightings sightings;
     Random random(device[0]);
     for (int left = soaked(1000), round = 0; left > 0 && !HasFailure(); left -= longestRound, ++round) {
-        const std::vector<std::string> options{
-            "--device", device, "--size", sizes[round % sizes.size()], "--lang", languages[round % languages.size()],
-            "--seed", std::to_string(round * 256 + device[0])};
+        const std::vector<std::string> options{"--device", device,
+                                               "--size",   sizes[round % sizes.size()],
+                                               "--lang",   languages[round % languages.size()],
+                                               "--seed",   std::to_string(round * 256 + device[0])};
         SCOPED_TRACE(testing::PrintToString(options));
         Play play(options);
         const auto playHalf = [&] {
