@@ -100,6 +100,7 @@ clsGameControlBottom& screen_level::bottomBar() const {
 }
 
 void screen_level::startBlitz() {
+    bottomBar().startBlitz();
     topBar().startBlitz();
     field().isTouchable = true;
     field().hints().restoreHint();

@@ -36,6 +36,7 @@ TEST(Blitz, LastsSixtyOneSecondsOfPlayAndStartsAgain) {
 
     play("wait 500; tap newgame; wait 3100");
     EXPECT_THAT(play.texts(), Contains("0:57"));
+    EXPECT_FALSE(play.showsPicture("anime/Shine/shine.png")) << "the glow of the last game's end";
     EXPECT_EQ(countBoxes(play.board()), 8);
     EXPECT_TRUE(play.swipeAny());
     play("wait 300");

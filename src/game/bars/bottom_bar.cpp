@@ -89,14 +89,21 @@ void clsGameControlBottom::tapSocial() const {
     openPopup<clsAchievementBoard>(ui, game.core, game.social);
 }
 
+void clsGameControlBottom::startBlitz() const {
+    if (timeUpGlow_)
+        timeUpGlow_->remove();
+}
+
 void clsGameControlBottom::setTimeLine(int seconds, int total) {
     setText("blitzTime", fmt::format("{}:{:02}", seconds / 60, seconds % 60));
     if (seconds <= pulseSeconds)
         anime.jump().moveFrom(text("blitzTime"), {.time = 600ms, .delay = 160ms, .xScale = 2, .yScale = 2});
     if (seconds <= glowSeconds)
         anime.shine(image(barKey), {.time = 800ms, .scale = 2, .order = ShineOrder::front});
-    if (seconds == 0)
+    if (seconds == 0 && image(barKey)) {
         anime.shine(image(barKey), {.time = 7000ms, .scale = 100, .order = ShineOrder::front});
+        timeUpGlow_ = *children().back();
+    }
 
     for (const std::string_view key : {trackKey, barKey, std::string_view("blitzTime")})
         if (Node* part = item(key))

@@ -13,6 +13,8 @@ public:
 
     Handle<clsGameControl> topBar;
 
+    /// Puts out the glow with which the last game ended; it would wash over the new board.
+    void startBlitz() const;
     /// Shows the time left, ever more urgently towards the end.
     void setTimeLine(int seconds, int total);
     void setPrgBar(double percent) const;
@@ -24,6 +26,8 @@ private:
     void tapLeaderboards(std::string_view event) const;
     void tapOptions() const;
     void tapSocial() const;
+
+    Handle<Node> timeUpGlow_;
 };
 
 } // namespace zindle
