@@ -115,8 +115,6 @@ void Drive::life(Arguments& words, Json& /*answer*/) {
     words.end();
     if (event == LifeEvent::exit)
         finish();
-    else if (platform_.isSuspended() == (event == LifeEvent::suspend))
-        platform_.lifeCycle.emit(event); // `life` would take it for a window's repetition, and drop it
     else
         platform_.life(event);
 }

@@ -33,9 +33,7 @@ void Platform::touch(const Touch& touch) {
 
 void Platform::life(LifeEvent event) {
     if (event == LifeEvent::suspend || event == LifeEvent::resume) {
-        if (isSuspended_ == (event == LifeEvent::suspend))
-            return;
-        isSuspended_ = !isSuspended_;
+        isSuspended_ = event == LifeEvent::suspend;
         audio.setSuspended(isSuspended_);
         stage.cancelTouches();
     }

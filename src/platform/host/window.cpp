@@ -71,13 +71,19 @@ private:
 
     void take(const SDL_WindowEvent& event) {
         switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: platform_.life(LifeEvent::suspend); break;
+        case SDL_WINDOWEVENT_MINIMIZED: setSuspended(true); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: platform_.life(LifeEvent::resume); [[fallthrough]];
+        case SDL_WINDOWEVENT_MAXIMIZED: setSuspended(false); [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: drawsOwed_ = drawsAfterExposure; break;
         default: break;
         }
+    }
+
+    /// A window is also "restored" from being maximised, which is no resume.
+    void setSuspended(bool isSuspended) {
+        if (platform_.isSuspended() != isSuspended)
+            platform_.life(isSuspended ? LifeEvent::suspend : LifeEvent::resume);
     }
 
     void take(TouchPhase phase, const SDL_MouseButtonEvent& event) {
