@@ -8,6 +8,8 @@ namespace zindle {
 namespace {
 
 constexpr Millis latency = 200ms;
+/// A record run beats its score with every move, and a write waits for the disk.
+constexpr auto writeDelay = 60s;
 constexpr auto playerId = "local";
 
 } // namespace
@@ -17,6 +19,10 @@ LocalLeaderboards::LocalLeaderboards(Platform& platform, const AccountSettings& 
       boards_(
           (platform.device.platformName == "Android" ? account.openfeint : account.gamecenter).leaderboard) {
     read();
+    platform.lifeCycle.listen(work_, [this](LifeEvent event) {
+        if (nextWrite_.isPending() && (event == LifeEvent::suspend || event == LifeEvent::exit))
+            write();
+    });
 }
 
 void LocalLeaderboards::start(const Owner& owner, StartHandler onStarted) {
@@ -30,7 +36,8 @@ void LocalLeaderboards::setHighScore(const std::string& board, std::int64_t valu
     if (!platform_.http.isReachable() || (known != best_.end() && known->second >= value))
         return;
     best_[board] = value;
-    write();
+    if (!nextWrite_.isPending())
+        nextWrite_ = platform_.timers.after(work_, writeDelay, [this] { write(); });
 }
 
 void LocalLeaderboards::loadScores(const ScoreQuery& query, const Owner& owner, ScoresHandler onLoaded) {
@@ -65,6 +72,7 @@ void LocalLeaderboards::read() {
 }
 
 void LocalLeaderboards::write() {
+    nextWrite_.cancel();
     if (!platform_.files.write(fileName, encodeJson(best_)))
         platform_.console.print("The leaderboards could not be saved");
 }

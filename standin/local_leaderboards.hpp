@@ -29,6 +29,8 @@ private:
     Platform& platform_;
     LeaderboardAccount::Boards boards_;
     std::map<std::string, std::int64_t> best_; ///< by board id
+    Scope work_;
+    Timer nextWrite_;
 };
 
 } // namespace zindle

@@ -63,15 +63,17 @@ TEST_F(AudioTest, LoadsByNameOnceAndRefusesWhatIsNoSound) {
         EXPECT_FALSE(audio.play(audio.load(name), SoundKind::effect).isPlaying()) << name;
 }
 
-TEST_F(AudioTest, ReadsTheLengthOfAnMp3FromItsSummaryOrItsBitRate) {
-    using namespace std::string_literals;
-    const std::string tag = "ID3\3\0\0\0\0\1\0"s + std::string(128, ' ');
-    const std::string frameHead = "\xFF\xFB\x90\x00"s + std::string(32, '\0'); // 128 kbit/s, 44.1 kHz, stereo
-    std::ofstream(resources.path() / "plain.mp3") << tag << frameHead << std::string(32000 - 36, ' ');
-    std::ofstream(resources.path() / "summed.mp3") << frameHead << "Xing\0\0\0\1\0\0\1\0"s;
+TEST(SoundStreamTest, AnMp3GivesExactlyTheSamplesThatItPromisesAndGivesThemAgain) {
+    SoundStream stream = SoundStream::open(bakedAssets() / "sound/zkk/game_over.mp3").value();
+    EXPECT_NEAR(timeOfSamples(stream.size()).count(), 3600, 1);
 
-    EXPECT_NEAR(audio.load("plain.mp3")->length.count(), 2000, 0.1);
-    EXPECT_NEAR(audio.load("summed.mp3")->length.count(), 256 * 1152 / 44.1, 0.1);
+    std::vector<Sample> samples(stream.size());
+    for (int round = 0; round < 2; ++round, stream.rewind()) {
+        std::ranges::fill(samples, Sample{});
+        EXPECT_TRUE(stream.read(samples));
+        EXPECT_GT(std::ranges::max(samples, {}, &Sample::left).left, 1000);
+        EXPECT_FALSE(stream.read(std::span(samples).first(1)));
+    }
 }
 
 TEST_F(AudioTest, EndsAfterItsLengthAndLoopsLeavingOutPausesAndSuspensions) {

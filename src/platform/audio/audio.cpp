@@ -85,10 +85,11 @@ SoundRef Audio::load(std::string_view name) {
     auto file = files_.path(Folder::resources, name);
     if (file && file->extension() == ".aac")
         file->replace_extension(".wav");
-    const auto length = file ? readSoundLength(*file) : std::nullopt;
-    if (!length || *length <= 0ms)
+    const auto stream = file ? SoundStream::open(*file) : std::nullopt;
+    if (!stream)
         return nullptr;
-    return sounds_[std::string(name)] = std::make_shared<Sound>(Sound{std::string(name), *file, *length});
+    return sounds_[std::string(name)] =
+               std::make_shared<Sound>(Sound{std::string(name), *file, timeOfSamples(stream->size())});
 }
 
 Playback Audio::play(const SoundRef& sound, SoundKind kind, const PlayOptions& options) {

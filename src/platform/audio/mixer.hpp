@@ -1,16 +1,11 @@
-// The sound card. SDL_mixer opens it and decodes; the voices are kept here, because its channels can neither
-// tell how much is left to play nor queue one sound behind another.
+// The sound card, and the voices that its thread decodes and mixes.
 #pragma once
 
 #include "platform/audio/sound.hpp"
 #include "platform/console.hpp"
 
-#include <map>
 #include <mutex>
-#include <span>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace zindle {
 
@@ -18,7 +13,7 @@ enum class VoiceId : std::uint64_t {};
 
 class Mixer {
 public:
-    /// The card is opened, and a file decoded, by the first play that needs it.
+    /// The card is opened by the first play that needs it.
     explicit Mixer(const Console& console) : console_(console) {}
     ~Mixer();
 
@@ -34,27 +29,23 @@ public:
 private:
     struct Voice {
         VoiceId id;
-        std::span<const std::uint8_t> samples;
+        SoundStream stream;
         int loops;
         double gain;
-        std::size_t delay; ///< in bytes, as is the position
+        std::size_t delay; ///< in samples, as is the position
         std::size_t position = 0;
         bool isPaused = false;
 
-        [[nodiscard]] std::size_t bytesLeft() const;
-        void mixInto(std::span<std::uint8_t> output);
+        [[nodiscard]] std::size_t samplesLeft() const;
+        void mixInto(std::span<Sample> output);
     };
 
-    enum class Card { untried, open, absent };
-
     bool open();
-    const Mix_Chunk* decoded(const Sound& sound);
     Voice* find(VoiceId id);
-    void mix(std::span<std::uint8_t> output);
+    void mix(std::span<Sample> output);
 
     const Console& console_;
-    Card card_ = Card::untried;
-    std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+    std::optional<std::uint32_t> card_; // none until it is tried; 0 when there is none
     std::uint64_t voicesStarted_ = 0;
 
     std::mutex mutex_; // guards what follows, which the audio thread shares

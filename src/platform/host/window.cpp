@@ -36,15 +36,16 @@ class Window::Loop {
 public:
     Loop(Parts& parts, Platform& platform) : parts_(parts), platform_(platform) {}
 
-    void run() {
+    void run(const std::function<void(bool wasDrawn)>& afterFrame) {
         const auto period = std::chrono::duration_cast<RealTime::duration>(frameTime);
         auto previous = RealTime::now();
         for (auto due = previous; takeEvents(); std::this_thread::sleep_until(due)) {
             const auto now = RealTime::now();
             const Millis elapsed = now - std::exchange(previous, now);
             platform_.frame(platform_.isSuspended() ? elapsed : std::min(elapsed, longestFrame));
-            if (!platform_.isSuspended())
-                drawIfChanged();
+            const bool wasDrawn = !platform_.isSuspended() && drawIfChanged();
+            if (afterFrame)
+                afterFrame(wasDrawn);
             due = std::max(due + period, now);
         }
     }
@@ -131,15 +132,16 @@ private:
         return (Point{x, y} - box.topLeft()) * (screen.height / std::max(box.height(), 1.0));
     }
 
-    void drawIfChanged() {
+    bool drawIfChanged() {
         platform_.stage.draw(next_);
         if (drawsOwed_ > 0)
             --drawsOwed_;
         else if (next_ == shown_)
-            return;
+            return false;
         parts_.renderer.draw(next_);
         SDL_RenderPresent(parts_.video.renderer().get());
         std::swap(next_, shown_);
+        return true;
     }
 
     Parts& parts_;
@@ -161,7 +163,7 @@ Window::~Window() = default;
 
 void Window::run(Platform& platform) {
     SDL_ShowWindow(parts_->video.window());
-    Loop(*parts_, platform).run();
+    Loop(*parts_, platform).run(afterFrame);
     platform.life(LifeEvent::exit);
 }
 

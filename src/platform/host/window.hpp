@@ -4,6 +4,7 @@
 #include "platform/geometry.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
     /// Throws std::runtime_error, with one line for the player, when there is no display or no OpenGL.
     explicit Window(const WindowSetup& setup);
     ~Window();
+
+    /// Runs after every frame, drawn or not.
+    std::function<void(bool wasDrawn)> afterFrame;
 
     /// Runs the platform's frames until the window is closed or the process is told to end, and then gives
     /// it the exit event. The start event is the caller's to give.
