@@ -82,7 +82,7 @@ Figure measureStillLoad(ChildWindow& window) {
     return {percentOfCore(window), percentOfCore(bareWindow()), 2, "% of a core"};
 }
 
-/// Every bonus and popup of a classic game, and then a whole blitz.
+/// Every bonus of a classic game, a whole blitz, and the large popups on top of its end.
 Figure measureMemory() {
     constexpr double allowance = 55;
     constexpr int swipeCount = 10; // too few to fill the board
@@ -96,13 +96,13 @@ Figure measureMemory() {
     sleep_for(timeToMenu);
     play("open screen_level", 1s);
     play(clearingSwipe, 5s);
-    for (const char* popup : {"clsShop", "clsHelp", "clsAchievementBoard", "clsPopupGameOver"})
-        play(fmt::format("open screen_level; open {}", popup), 1s);
     play("open clsOptionScreen", 2s);
     play("tap blitz", 1s);
     Random random(1);
     for (int swipe = 0; swipe < swipeCount; ++swipe)
         play(anySwipe(random), pastTheBlitz / double{swipeCount});
+    for (const char* popup : {"clsShop", "clsHelp", "clsAchievementBoard"})
+        play(fmt::format("open {}", popup), 1s);
 
     const double bare = bareWindow().peakMebibytes();
     return {window.peakMebibytes(), bare, bare + allowance, "MiB"};

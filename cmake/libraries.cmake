@@ -11,6 +11,7 @@ find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(PNG REQUIRED)
 
 if(ZINDLE_DEVELOP)
     find_package(benchmark REQUIRED)

@@ -110,7 +110,13 @@ TEST(LocalLeaderboards, KeepTheBestOfEachBoardAcrossRestarts) {
     boards.setHighScore("blitzHighestScore", 800);
     test.platform.http.setReachable(false);
     boards.setHighScore("blitzHighestScore", 900);
+    test.wait(60s);
     EXPECT_EQ(sheetAfterRestart(test.platform), "Highest Score: 1,234,500\nBlitz Highest Score: 800");
+
+    test.platform.http.setReachable(true);
+    boards.setHighScore("blitzHighestScore", 950);
+    test.platform.life(LifeEvent::exit);
+    EXPECT_EQ(sheetAfterRestart(test.platform), "Highest Score: 1,234,500\nBlitz Highest Score: 950");
 }
 
 TEST(LocalLeaderboards, StartAfreshFromADamagedFile) {

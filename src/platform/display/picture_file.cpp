@@ -3,6 +3,7 @@
 #include "platform/display/surface.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace zindle {
 namespace {
@@ -46,6 +47,30 @@ std::optional<Size> jpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Straight into the bitmap: by way of an SDL surface, a glyph sheet would take twice its memory.
+Bitmap decodePng(std::string_view bytes) {
+    constexpr png_uint_32 longestSide = 8192;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, void (*)(png_image*)> reading(&image, png_image_free);
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0 ||
+        std::max(image.width, image.height) > longestSide)
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = Bitmap::blank(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, bitmap.bytes.data(), bitmap.pitch(), nullptr) == 0)
+        return {};
+    return bitmap;
+}
+
+Bitmap decodeJpeg(std::string_view bytes) {
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        return {};
+    Surface surface(IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
+    return toBitmap(std::move(surface));
+}
+
 } // namespace
 
 std::optional<Size> statedSize(std::string_view bytes) {
@@ -55,12 +80,7 @@ std::optional<Size> statedSize(std::string_view bytes) {
 }
 
 Bitmap decodePicture(std::string_view bytes) {
-    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream)
-        return {};
-    Surface surface(bytes.starts_with(pngSignature) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
-    SDL_RWclose(stream);
-    return toBitmap(std::move(surface));
+    return bytes.starts_with(pngSignature) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 std::string encodePng(const Bitmap& bitmap) {

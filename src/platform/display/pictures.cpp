@@ -50,6 +50,13 @@ PictureRef Pictures::loadFile(const std::filesystem::path& file) {
         Picture{*size, [bytes = std::move(bytes)] { return decodePicture(bytes); }});
 }
 
+PictureRef Pictures::findUndrawn() const {
+    for (const auto& [name, entry] : cache_)
+        if (!entry.picture->texture && entry.picture.use_count() > 1)
+            return entry.picture;
+    return nullptr;
+}
+
 void Pictures::collectGarbage() {
     for (auto entry = cache_.begin(); entry != cache_.end();) {
         const bool isHeld = entry->second.picture.use_count() > 1;

@@ -20,6 +20,9 @@ public:
     /// sensible size.
     [[nodiscard]] static PictureRef loadFile(const std::filesystem::path& file);
 
+    /// One that is in use but has no texture yet; null when there is none.
+    [[nodiscard]] PictureRef findUndrawn() const;
+
     /// Lets go of the pictures that nothing has used since the previous call.
     void collectGarbage();
 

@@ -39,18 +39,33 @@ public:
     void run(const std::function<void(bool wasDrawn)>& afterFrame) {
         const auto period = std::chrono::duration_cast<RealTime::duration>(frameTime);
         auto previous = RealTime::now();
-        for (auto due = previous; takeEvents(); std::this_thread::sleep_until(due)) {
-            const auto now = RealTime::now();
-            const Millis elapsed = now - std::exchange(previous, now);
-            platform_.frame(platform_.isSuspended() ? elapsed : std::min(elapsed, longestFrame));
-            const bool wasDrawn = !platform_.isSuspended() && drawIfChanged();
+        // The first frame takes no time, so it shows the splash alone and waits for no other picture.
+        Millis elapsed{};
+        for (auto due = previous; takeEvents();) {
+            const bool wasDrawn = runFrame(elapsed);
             if (afterFrame)
                 afterFrame(wasDrawn);
-            due = std::max(due + period, now);
+            due = std::max(due + period, previous);
+            std::this_thread::sleep_until(due);
+            const auto now = RealTime::now();
+            elapsed = now - std::exchange(previous, now);
         }
     }
 
 private:
+    /// Returns whether it was drawn.
+    bool runFrame(Millis elapsed) {
+        platform_.frame(platform_.isSuspended() ? elapsed : std::min(elapsed, longestFrame));
+        if (platform_.isSuspended())
+            return false;
+        if (drawIfChanged())
+            return true;
+        // While nothing moves, no one sees the time that a picture takes to decode.
+        if (const PictureRef picture = platform_.pictures.findUndrawn())
+            parts_.renderer.prepare(*picture);
+        return false;
+    }
+
     /// False when it is time to exit.
     bool takeEvents() {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
