@@ -275,10 +275,12 @@ TEST_F(PictureFiles, ApplicationPicturesAreSharedAndGoWhenLongUnused) {
     EXPECT_FALSE(pictures.load("missing.png"));
     PictureRef held = pictures.load("picture.png");
     EXPECT_EQ(held->decode().bytes, sample.bytes);
+    EXPECT_EQ(pictures.findUndrawn(), held);
     pictures.collectGarbage();
     pictures.collectGarbage();
     EXPECT_EQ(pictures.load("picture.png"), held);
     held.reset();
+    EXPECT_FALSE(pictures.findUndrawn());
     pictures.collectGarbage();
     pictures.collectGarbage();
     EXPECT_EQ(pictures.liveCount(), 0);
