@@ -20,7 +20,8 @@ class TableReporter final : public benchmark::BenchmarkReporter {
             const double limit = run.counters.at("limit");
             GetOutputStream() << fmt::format("| {} | {:.3g} | {:.3g} | {:.3g} | {} | {} |\n",
                                              run.run_name.function_name, measured, floor, limit,
-                                             run.report_label, measured <= limit ? "met" : "**missed**");
+                                             run.report_label, measured <= limit ? "met" : "**missed**")
+                              << std::flush;
         }
     }
 };

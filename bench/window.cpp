@@ -60,6 +60,20 @@ double percentOfCore(const ChildWindow& window) {
     return (window.processorTime() - before) / restTime * 100;
 }
 
+int framesDrawnMeanwhile(ChildWindow& window) {
+    const int before = window.run("");
+    sleep_for(restTime);
+    return window.run("") - before;
+}
+
+/// On a busy machine an entrance takes longer. A screen that never rests is measured as it is.
+void waitForRest(ChildWindow& window) {
+    constexpr int mostTries = 5;
+    for (int tries = 0; tries < mostTries; ++tries)
+        if (framesDrawnMeanwhile(window) == 0)
+            return;
+}
+
 /// Lets the scene come to rest, and gives it to `measure`.
 void addStillFigure(const std::string& what, const std::string& scene, Figure (*measure)(ChildWindow&)) {
     addFigure(what, [scene, measure] {
@@ -67,15 +81,13 @@ void addStillFigure(const std::string& what, const std::string& scene, Figure (*
         ChildWindow window = saved.launch();
         sleep_for(timeToMenu);
         window.run("open " + scene);
-        sleep_for(restTime);
+        waitForRest(window);
         return measure(window);
     });
 }
 
 Figure measureStillFrames(ChildWindow& window) {
-    const int before = window.run("");
-    sleep_for(restTime);
-    return {static_cast<double>(window.run("") - before), 0, 0, "frames"};
+    return {static_cast<double>(framesDrawnMeanwhile(window)), 0, 0, "frames"};
 }
 
 Figure measureStillLoad(ChildWindow& window) {

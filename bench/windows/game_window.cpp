@@ -2,6 +2,7 @@
 // first frame, and answers each command with the number of frames drawn so far.
 
 #include "bench/commands.hpp"
+#include "finish_frame.hpp"
 #include "platform/host/window.hpp"
 
 #include <poll.h>
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         Window window({.screen = setup.device.screen, .icon = setup.resources / "icon.png"});
         Drive drive(options);
         window.afterFrame = [&drive, framesDrawn = 0](bool wasDrawn) mutable {
+            if (wasDrawn)
+                finishFrame();
             if (wasDrawn && ++framesDrawn == 1)
                 std::cout << "shown" << std::endl;
             if (std::string command; hasInput() && std::getline(std::cin, command)) {
