@@ -6,6 +6,7 @@
 #include "platform/platform.hpp"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <set>
 #include <thread>
@@ -21,6 +22,12 @@ constexpr int smallestSide = 160;
 constexpr int mouseId = 0;
 /// Some drivers resize their buffer only when it is presented, which spoils the first frame after a resize.
 constexpr int drawsAfterExposure = 2;
+
+/// Left to itself, malloc soon serves whole pictures from the heap, which keeps their memory when they go.
+void returnFreedPictures() {
+    constexpr int smallestPicture = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, smallestPicture);
+}
 
 } // namespace
 
@@ -168,6 +175,7 @@ private:
 };
 
 Window::Window(const WindowSetup& setup) : parts_(std::make_unique<Parts>(setup)) {
+    returnFreedPictures();
     SDL_Window* const window = parts_->video.window();
     if (const Surface icon{IMG_Load(setup.icon.c_str())})
         SDL_SetWindowIcon(window, icon.get());
