@@ -31,8 +31,8 @@ private:
     SDL_Texture* texture(Size size, SDL_BlendMode blendMode) {
         Bitmap noise = Bitmap::blank(static_cast<int>(size.width), static_cast<int>(size.height));
         std::ranges::generate(noise.bytes, [this] { return random_.between(0, 255); });
-        SDL_Texture* const made =
-            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, noise.width, noise.height);
+        SDL_Texture* const made = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                    noise.width, noise.height);
         SDL_UpdateTexture(made, nullptr, noise.bytes.data(), noise.pitch());
         SDL_SetTextureBlendMode(made, blendMode);
         return made;
@@ -40,10 +40,13 @@ private:
 
     void scatter(int count, double side, SDL_BlendMode blendMode) {
         SDL_Texture* const picture = texture({side, side}, blendMode);
-        const auto within = [&](double room) { return static_cast<float>(random_.fraction() * (room - side)); };
+        const auto within = [&](double room) {
+            return static_cast<float>(random_.fraction() * (room - side));
+        };
         const auto extent = static_cast<float>(side);
         while (count-- > 0)
-            sprites_.emplace_back(picture, SDL_FRect{within(screen_.width), within(screen_.height), extent, extent});
+            sprites_.emplace_back(picture,
+                                  SDL_FRect{within(screen_.width), within(screen_.height), extent, extent});
     }
 
     SDL_Renderer* sdl_;

@@ -24,7 +24,8 @@ inline void addFigure(const std::string& what, const std::function<Figure()>& me
     benchmark::RegisterBenchmark(what.c_str(), [measure](benchmark::State& state) {
         for ([[maybe_unused]] auto once : state) {
             const Figure figure = measure();
-            state.counters = {{"measured", figure.measured}, {"floor", figure.floor}, {"limit", figure.limit}};
+            state.counters = {
+                {"measured", figure.measured}, {"floor", figure.floor}, {"limit", figure.limit}};
             state.SetLabel(figure.unit);
         }
     })->Iterations(1);

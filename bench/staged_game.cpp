@@ -8,9 +8,10 @@ namespace zindle {
 namespace {
 
 Options optionsFor(Size screen, const TempFolder& documents) {
-    Options options = readOptions(Program::drive, {"--size", fmt::format("{}x{}", screen.width, screen.height),
-                                                   "--lang", "en", "--docs", documents.path()})
-                          .value();
+    Options options =
+        readOptions(Program::drive, {"--size", fmt::format("{}x{}", screen.width, screen.height), "--lang",
+                                     "en", "--docs", documents.path()})
+            .value();
     options.platform.console = [](std::string_view) {};
     return options;
 }

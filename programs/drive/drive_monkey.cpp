@@ -38,7 +38,8 @@ void Drive::monkey(Arguments& words, Json& /*answer*/) {
         try {
             runChecked(command);
         } catch (const std::runtime_error& fault) {
-            throw Refusal(fmt::format("{}, at input {}, after: {}", fault.what(), inputs, fmt::join(latest, "; ")));
+            throw Refusal(
+                fmt::format("{}, at input {}, after: {}", fault.what(), inputs, fmt::join(latest, "; ")));
         }
         if (latest.size() == commandsInReport)
             latest.pop_front();

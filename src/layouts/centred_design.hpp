@@ -8,7 +8,8 @@
 
 namespace zindle {
 
-/// Takes a box from around (0, 0) to around the middle of a screen of that format, on the canvas of `refPoint`.
+/// Takes a box from around (0, 0) to around the middle of a screen of that format, on the canvas of
+/// `refPoint`.
 constexpr LayoutItem aboutTheMiddle(LayoutItem item, ScreenFormat format) {
     constexpr double screenLeft = 215;
     constexpr double screenTop = 108;

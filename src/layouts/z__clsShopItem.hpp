@@ -1,4 +1,5 @@
-// One row of the shop. Its texts hang from their boxes' centres: the name to the right, the price to the left.
+// One row of the shop. Its texts hang from their boxes' centres: the name to the right, the price to the
+// left.
 #pragma once
 
 #include "layouts/layout_data.hpp"

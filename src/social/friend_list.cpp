@@ -40,8 +40,8 @@ void fitBefore(GlyphTextObject& text, const Node& neighbour, double gap) {
 
 clsFbFriend::clsFbFriend(Ui& services, Core& core, clsFacebook& facebook, FriendScores friendList,
                          double topMargin)
-    : PopupFrame(services, clsName, listFrame(services.config)),
-      itemList(ranked(std::move(friendList))), core_(core), facebook_(facebook) {
+    : PopupFrame(services, clsName, listFrame(services.config)), itemList(ranked(std::move(friendList))),
+      core_(core), facebook_(facebook) {
     const Config& config = core_.config;
     content().loadObject(z__clsFbFriend);
     content().add<KineticList>(

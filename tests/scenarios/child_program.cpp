@@ -42,7 +42,8 @@ void dropPrivileges() {
 } // namespace
 
 ChildProgram::ChildProgram(std::string_view program, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").parent_path() / program);
+    arguments.insert(arguments.begin(),
+                     std::filesystem::read_symlink("/proc/self/exe").parent_path() / program);
     std::vector<char*> words;
     for (std::string& argument : arguments)
         words.push_back(argument.data());

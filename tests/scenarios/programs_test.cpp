@@ -1,8 +1,8 @@
 // The two programs from outside: options, exit status, the drive's lines, and a real server.
 
+#include "core/settings/account_settings.hpp"
 #include "scenarios/child_program.hpp"
 #include "standin/maker_server.hpp"
-#include "core/settings/account_settings.hpp"
 #include "support/test_platform.hpp"
 
 #include <gmock/gmock.h>
@@ -69,10 +69,10 @@ TEST(Programs, RefuseAFolderThatIsUnusableOrHeld) {
 TEST(DriveProgram, RefusesABadCommandAndGoesOn) {
     const TempFolder folder;
     ChildProgram drive("zindle-drive", {"--docs", folder.path()});
-    for (const char* command :
-         {"dance", "\xff\xfe", "wait", "wait -1", "wait nan", "wait 1 2", "touch poke 1 1", "touch began 1 inf",
-          "touch began 1 1 -1", "tap nothing", "swipe 1 1 2 1", "life over", "alert 1", "open nothing",
-          "open clsPopupPause", "server set userData {", "monkey 0", "monkey 1 /no/such/folder/script"}) {
+    for (const char* command : {"dance", "\xff\xfe", "wait", "wait -1", "wait nan", "wait 1 2",
+                                "touch poke 1 1", "touch began 1 inf", "touch began 1 1 -1", "tap nothing",
+                                "swipe 1 1 2 1", "life over", "alert 1", "open nothing", "open clsPopupPause",
+                                "server set userData {", "monkey 0", "monkey 1 /no/such/folder/script"}) {
         Json answer = drive(command);
         EXPECT_EQ(answer["ok"], false) << command;
         EXPECT_TRUE(answer["error"].is_string()) << command;

@@ -44,7 +44,8 @@ bool Announcements::showUpdateNotice() {
 
 void Announcements::showLoginOffer(int sessionTime) {
     PopupEntry* const entry = openable("fbLogin");
-    if (!entry || core_.userData.isFbLogin || entry->showTime != sessionTime || entry->isShow != PopupSwitch(1))
+    if (!entry || core_.userData.isFbLogin || entry->showTime != sessionTime ||
+        entry->isShow != PopupSwitch(1))
         return;
     entry->isShow = 0;
     open(*entry);

@@ -27,8 +27,8 @@ clsPopupAbout::clsPopupAbout(Ui& services, Core& core, PopupParams params)
     : PopupFrame(services, "clsPopupAbout", params.atFullSize()) {
     LayoutGroup& page = content();
     for (const std::string_view key : credits)
-        page.glyphTextParamList.emplace(key,
-                                        centredText(ui.config.txt.get(key), isTitle(key) ? titleFont : bodyFont));
+        page.glyphTextParamList.emplace(
+            key, centredText(ui.config.txt.get(key), isTitle(key) ? titleFont : bodyFont));
     page.buttonParamList["close"].onRelease = [this, &core] {
         core.player.sound.play("tapSound");
         close();
@@ -46,7 +46,8 @@ void clsPopupAbout::stackCredits() {
             continue;
         const double halfHeight = text->scaledSize().height / 2;
         if (bottom)
-            text->y = *bottom + (isTitle(key) ? gapAboveTitle : gapAboveBody) * ui.config.mapScale + halfHeight;
+            text->y =
+                *bottom + (isTitle(key) ? gapAboveTitle : gapAboveBody) * ui.config.mapScale + halfHeight;
         bottom = text->y + halfHeight;
     }
 }

@@ -68,7 +68,8 @@ void clsPopupResetGame::defineButtons() {
         startGame(GameAs::continueGame);
     });
     const std::string offer = txt.get(core.userData.isFbLogin ? "rgInviteFriend" : "rgPlayOnline");
-    buttons["playonline"] = choice(label(offer, besideIcon), [this] { openBoard(); }, "blue1fb");
+    buttons["playonline"] = choice(
+        label(offer, besideIcon), [this] { openBoard(); }, "blue1fb");
 }
 
 void clsPopupResetGame::openBoard() {

@@ -15,9 +15,9 @@ constexpr std::size_t samplesPerBuffer = 1024;
 constexpr int noFormatChanges = 0;
 
 void addTo(std::span<Sample> output, std::span<const Sample> samples, double gain) {
-    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(output.data()), reinterpret_cast<const Uint8*>(samples.data()),
-                       sampleFormat, static_cast<Uint32>(samples.size_bytes()),
-                       static_cast<int>(std::lround(gain * SDL_MIX_MAXVOLUME)));
+    SDL_MixAudioFormat(
+        reinterpret_cast<Uint8*>(output.data()), reinterpret_cast<const Uint8*>(samples.data()), sampleFormat,
+        static_cast<Uint32>(samples.size_bytes()), static_cast<int>(std::lround(gain * SDL_MIX_MAXVOLUME)));
 }
 
 } // namespace

@@ -7,7 +7,8 @@ namespace zindle {
 std::optional<SoundStream> SoundStream::open(const std::filesystem::path& file) {
     SF_INFO format{};
     File opened(sf_open(file.c_str(), SFM_READ, &format), sf_close);
-    if (!opened || format.frames <= 0 || format.samplerate != sampleRate || format.channels != Sample::speakers)
+    if (!opened || format.frames <= 0 || format.samplerate != sampleRate ||
+        format.channels != Sample::speakers)
         return std::nullopt;
     return SoundStream(std::move(opened), static_cast<std::size_t>(format.frames));
 }

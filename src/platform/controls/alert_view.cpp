@@ -118,7 +118,9 @@ void AlertView::addButton(int number, const std::string& label, const Rect& box)
 
 std::vector<std::string> AlertView::wrap(std::string_view text, Font font, double lineCount) const {
     const Font shown{font.size * unit_, font.isBold};
-    const auto fits = [&](std::string_view line) { return fonts_.measure(line, shown).width <= textWidth * unit_; };
+    const auto fits = [&](std::string_view line) {
+        return fonts_.measure(line, shown).width <= textWidth * unit_;
+    };
     return wrapWords(text, static_cast<std::size_t>(std::max(lineCount, 1.0)), fits);
 }
 

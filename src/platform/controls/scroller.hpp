@@ -40,7 +40,7 @@ private:
     double position_ = 0;
     double velocity_ = 0; // per millisecond
     Millis glideTime_{};  // in which the velocity falls to 1/e
-    double anchor_ = 0; // where the finger would be at position 0
+    double anchor_ = 0;   // where the finger would be at position 0
     std::deque<Sample> trail_;
 };
 

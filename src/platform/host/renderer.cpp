@@ -31,7 +31,9 @@ SDL_BlendMode within() {
 SDL_Color vertexColour(const Quad& quad) {
     const auto limited = [](double value) { return value > 0 ? std::min(value, full) : 0; };
     const double opacity = limited(quad.colour.alpha) / full;
-    const auto channel = [&](double value) { return static_cast<Uint8>(std::lround(limited(value) * opacity)); };
+    const auto channel = [&](double value) {
+        return static_cast<Uint8>(std::lround(limited(value) * opacity));
+    };
     return {channel(quad.colour.red), channel(quad.colour.green), channel(quad.colour.blue),
             channel(quad.blend == Blend::add ? 0 : full)};
 }
@@ -198,7 +200,8 @@ void Renderer::flush() {
         SDL_SetTextureBlendMode(material_.texture, material_.blendMode);
     else
         SDL_SetRenderDrawBlendMode(sdl_, material_.blendMode);
-    SDL_RenderGeometry(sdl_, material_.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    SDL_RenderGeometry(sdl_, material_.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
+                       0);
     vertices_.clear();
 }
 

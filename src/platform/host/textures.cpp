@@ -91,7 +91,8 @@ Textures::Set& Textures::loadedSetOf(const Picture& picture) const {
 }
 
 Texture Textures::make(SDL_TextureAccess access, int width, int height) const {
-    SDL_Texture* const made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    SDL_Texture* const made =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
     if (!made)
         return nullptr;
     return {made, [renderer = std::weak_ptr(renderer_)](SDL_Texture* texture) {

@@ -55,9 +55,9 @@ protected:
 
     /// One of the screens that show what the files and the server say.
     void openSomething() {
-        constexpr std::array names{"clsShop",   "clsPopupA",         "clsAchievementBoard",
-                                   "clsHelp",   "clsPopupGameOver",  "clsPopupSoundControl",
-                                   "reloader",  "clsPopupResetGame", "clsOptionScreen"};
+        constexpr std::array names{"clsShop",  "clsPopupA",         "clsAchievementBoard",
+                                   "clsHelp",  "clsPopupGameOver",  "clsPopupSoundControl",
+                                   "reloader", "clsPopupResetGame", "clsOptionScreen"};
         play(fmt::format("open {}", mutator.random.pick(names)));
     }
 
@@ -99,8 +99,9 @@ TEST_P(Damaged, FilesStillGiveAGameThatPlaysAndSaves) {
 }
 
 Json message(std::string_view type, std::string_view listener, Json data) {
-    return {{"status", {{"type", type}, {"listener", listener}, {"time", 1}, {"ttl", 5}, {"requestDelay", 10}}},
-            {"data", std::move(data)}};
+    return {
+        {"status", {{"type", type}, {"listener", listener}, {"time", 1}, {"ttl", 5}, {"requestDelay", 10}}},
+        {"data", std::move(data)}};
 }
 
 std::vector<Json> soundMessages(const UserData& profile) {

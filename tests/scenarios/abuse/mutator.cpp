@@ -8,15 +8,19 @@ namespace zindle {
 namespace {
 
 // The edges of the integer types, and of the ranges that the game accepts.
-constexpr std::array nastyNumbers{0.0, 1.0,  -1.0, 2.0,   0.5,  1e-300, 100.0,        101.0, 6e4,  1e6,  -1e6,
-                                  1e9, 1e15, 9e18, 1e19, -1e19, 1e308,  2147483647.0, -2147483648.0, 1e4, -40.0};
+constexpr std::array nastyNumbers{0.0,   1.0,   -1.0,  2.0,          0.5,           1e-300, 100.0,
+                                  101.0, 6e4,   1e6,   -1e6,         1e9,           1e15,   9e18,
+                                  1e19,  -1e19, 1e308, 2147483647.0, -2147483648.0, 1e4,    -40.0};
 
-constexpr std::array nastyTexts{"",      "0",       "1e999",      "nan",      "-0",        "true",  "|||",
-                                "%s{}{", "../../x", "{hScore}{currScore}", "\xff\xfe", "\xd0", "Ж€😀",  " \n\t",
-                                "red",   "molniya", "fbLogin",    "game",     "blitz",     "all",   "zkk3"};
+constexpr std::array nastyTexts{"",         "0",       "1e999", "nan",     "-0",
+                                "true",     "|||",     "%s{}{", "../../x", "{hScore}{currScore}",
+                                "\xff\xfe", "\xd0",    "Ж€😀",   " \n\t",   "red",
+                                "molniya",  "fbLogin", "game",  "blitz",   "all",
+                                "zkk3"};
 
-constexpr std::array nastyTokens{"\"", "{", "}", "[", "]", ",", ":", "\\", "\\ud800", "\\u0000", "e999", "-",
-                                 "99999999999999999999", "\xc3", "=", "null"};
+constexpr std::array nastyTokens{
+    "\"",   "{", "}",   "[", "]", ",", ":", "\\", "\\ud800", "\\u0000", "e999", "-", "99999999999999999999",
+    "\xc3", "=", "null"};
 
 void listValues(Json& value, std::vector<Json*>& values) {
     values.push_back(&value);
