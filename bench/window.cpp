@@ -108,13 +108,15 @@ Figure measureMemory() {
     sleep_for(timeToMenu);
     play("open screen_level", 1s);
     play(clearingSwipe, 5s);
-    play("open clsOptionScreen", 2s);
+    for (const char* button : {"market", "music_on", "facebook"}) {
+        play(fmt::format("tap {}", button), 3s);
+        play("tap close", 1s);
+    }
+    play("tap menu", 2s);
     play("tap blitz", 1s);
     Random random(1);
     for (int swipe = 0; swipe < swipeCount; ++swipe)
         play(anySwipe(random), pastTheBlitz / double{swipeCount});
-    for (const char* popup : {"clsShop", "clsHelp", "clsAchievementBoard"})
-        play(fmt::format("open {}", popup), 1s);
 
     const double bare = bareWindow().peakMebibytes();
     return {window.peakMebibytes(), bare, bare + allowance, "MiB"};
@@ -128,7 +130,7 @@ void addWindowFigures() {
     addStillFigure("the still menu, load", "clsOptionScreen", measureStillLoad);
     addStillFigure("a still game, drawn in 5 s", "screen_level", measureStillFrames);
     addStillFigure("a still game, load", "screen_level", measureStillLoad);
-    addFigure("peak memory in classic play and a whole blitz, 640x960", measureMemory);
+    addFigure("peak memory in classic play, its popups and a whole blitz, 640x960", measureMemory);
 }
 
 } // namespace zindle

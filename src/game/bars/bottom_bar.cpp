@@ -112,8 +112,12 @@ void clsGameControlBottom::setTimeLine(int seconds, int total) {
 }
 
 void clsGameControlBottom::setPrgBar(double percent) const {
-    if (Image* bar = image(barKey))
-        bar->mask.x = bar->width() * (percent / 100 - 0.5);
+    Image* const bar = image(barKey);
+    if (!bar || !bar->mask.picture)
+        return;
+    // The mask's left half shows the bar and its right half hides it, so each must span the whole bar.
+    bar->mask.xScale = bar->mask.yScale = 2 * bar->width() / bar->mask.picture->size.width;
+    bar->mask.x = bar->width() * (percent / 100 - 0.5);
 }
 
 } // namespace zindle

@@ -19,7 +19,7 @@ public:
     /// Draws at the output's own resolution, and leaves presenting to the caller.
     void draw(const DrawList& list);
     /// Makes the picture's texture ahead of the frame that needs it.
-    void prepare(const Picture& picture) { static_cast<void>(textures_.colours(picture, 0)); }
+    void prepare(const Picture& picture) { textures_.prepare(picture); }
 
 private:
     /// What all the quads of one call share.

@@ -37,6 +37,12 @@ Bitmap decode(const Picture& picture) {
     return picture.decode ? picture.decode() : Bitmap{};
 }
 
+/// Such a picture, a glyph sheet for one, keeps its full size only once that has been drawn.
+bool isLarge(const Picture& picture) {
+    constexpr double manyPixels = 1e6;
+    return picture.size.width * picture.size.height > manyPixels;
+}
+
 } // namespace
 
 struct Textures::Set {
@@ -44,13 +50,23 @@ struct Textures::Set {
     std::vector<Texture> levels; ///< each half the size of the one before
     std::optional<Texture> coverage;
     bool isOpaque = false;
+    bool needsFullSize = false;
 };
 
 SDL_Texture* Textures::colours(const Picture& picture, int halvings) {
-    auto& levels = loadedSetOf(picture).levels;
+    Set& set = loadedSetOf(picture);
+    auto& levels = set.levels;
+    if (halvings == 0 && !std::exchange(set.needsFullSize, true) && !levels[0])
+        loadFullSize(picture, set);
     while (std::cmp_less_equal(levels.size(), halvings))
         levels.push_back(halve(levels.back().get()));
+    if (!set.needsFullSize && isLarge(picture))
+        levels[0] = nullptr;
     return levels[static_cast<std::size_t>(halvings)].get();
+}
+
+void Textures::prepare(const Picture& picture) {
+    static_cast<void>(colours(picture, isLarge(picture) ? 1 : 0));
 }
 
 SDL_Texture* Textures::coverage(const Picture& mask) {
@@ -83,11 +99,17 @@ Textures::Set& Textures::setOf(const Picture& picture) const {
 Textures::Set& Textures::loadedSetOf(const Picture& picture) const {
     Set& set = setOf(picture);
     if (set.levels.empty()) {
-        Bitmap bitmap = decode(picture);
-        const bool isOpaque = premultiply(bitmap);
-        set.isOpaque = set.levels.emplace_back(upload(bitmap)) && isOpaque;
+        set.levels.emplace_back();
+        loadFullSize(picture, set);
     }
     return set;
+}
+
+void Textures::loadFullSize(const Picture& picture, Set& set) const {
+    Bitmap bitmap = decode(picture);
+    const bool isOpaque = premultiply(bitmap);
+    set.levels[0] = upload(bitmap);
+    set.isOpaque = set.levels[0] && isOpaque;
 }
 
 Texture Textures::make(SDL_TextureAccess access, int width, int height) const {

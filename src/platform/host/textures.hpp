@@ -22,6 +22,9 @@ public:
     [[nodiscard]] SDL_Texture* coverage(const Picture& mask);
     [[nodiscard]] bool isOpaque(const Picture& picture);
 
+    /// Decodes the picture ahead of its first drawing.
+    void prepare(const Picture& picture);
+
     /// A texture to draw into.
     [[nodiscard]] Texture makeTarget(int width, int height) const;
 
@@ -30,6 +33,7 @@ private:
 
     Set& setOf(const Picture& picture) const;
     Set& loadedSetOf(const Picture& picture) const;
+    void loadFullSize(const Picture& picture, Set& set) const;
     [[nodiscard]] Texture make(SDL_TextureAccess access, int width, int height) const;
     [[nodiscard]] Texture upload(const Bitmap& bitmap) const;
     [[nodiscard]] Texture halve(SDL_Texture* texture) const;

@@ -25,7 +25,7 @@ constexpr int drawsAfterExposure = 2;
 
 /// Left to itself, malloc soon serves whole pictures from the heap, which keeps their memory when they go.
 void returnFreedPictures() {
-    constexpr int smallestPicture = 256 << 10;
+    constexpr int smallestPicture = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, smallestPicture);
 }
 
