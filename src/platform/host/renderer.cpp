@@ -133,7 +133,9 @@ SDL_Texture* Renderer::textureFor(const Quad& quad) {
         return nullptr;
     const Size shown = sidesOf(toPixels(quad.corners));
     double shrink = std::min(quad.source.width() / shown.width, quad.source.height() / shown.height);
-    const int limit = quad.source.size() == quad.picture->size ? mostHalvings : mostHalvingsOfFrame;
+    int limit = quad.source.size() == quad.picture->size ? mostHalvings : mostHalvingsOfFrame;
+    if (quad.colour.alpha < full) // what fades is passing, and not worth the memory of another level
+        limit = std::min(limit, textures_.halvingsAtHand(*quad.picture));
     int halvings = 0;
     for (; shrink > sharpestShrink && halvings < limit; shrink /= 2)
         ++halvings;

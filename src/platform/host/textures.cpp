@@ -65,6 +65,10 @@ SDL_Texture* Textures::colours(const Picture& picture, int halvings) {
     return levels[static_cast<std::size_t>(halvings)].get();
 }
 
+int Textures::halvingsAtHand(const Picture& picture) {
+    return static_cast<int>(loadedSetOf(picture).levels.size()) - 1;
+}
+
 void Textures::prepare(const Picture& picture) {
     static_cast<void>(colours(picture, isLarge(picture) ? 1 : 0));
 }

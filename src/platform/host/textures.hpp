@@ -18,6 +18,8 @@ public:
 
     /// The picture at its size halved that many times.
     [[nodiscard]] SDL_Texture* colours(const Picture& picture, int halvings);
+    /// How often it has been halved so far.
+    [[nodiscard]] int halvingsAtHand(const Picture& picture);
     /// The picture's brightness, as alpha.
     [[nodiscard]] SDL_Texture* coverage(const Picture& mask);
     [[nodiscard]] bool isOpaque(const Picture& picture);

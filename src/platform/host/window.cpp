@@ -65,8 +65,11 @@ private:
         platform_.frame(platform_.isSuspended() ? elapsed : std::min(elapsed, longestFrame));
         if (platform_.isSuspended())
             return false;
-        if (drawIfChanged())
+        const bool wasMoving = std::exchange(isMoving_, drawIfChanged());
+        if (isMoving_)
             return true;
+        if (wasMoving)
+            malloc_trim(0); // a software OpenGL leaves the heap full of what its busiest frame needed
         // While nothing moves, no one sees the time that a picture takes to decode.
         if (const PictureRef picture = platform_.pictures.findUndrawn())
             parts_.renderer.prepare(*picture);
@@ -171,6 +174,7 @@ private:
     std::set<int> down_;
     DrawList shown_;
     DrawList next_;
+    bool isMoving_ = false;
     int drawsOwed_ = 1; // even of a frame that has not changed
 };
 
