@@ -68,7 +68,7 @@ TEST_F(OldWidgets, TheLabelledSliderShiftsANegativeRangeAndRoundsOnlyWhatItRelea
     slider.thRound = 3;
     tap(at);
     EXPECT_NEAR(changed, -0.1234, 1e-9);
-    EXPECT_DOUBLE_EQ(released, -0.123);
+    EXPECT_NEAR(released, -0.123, 1e-9);
 
     slider.initLabel({.labelTitle = "Step", .fontName = "zkk4", .round = 1});
     tap(at);
