@@ -1,8 +1,12 @@
 // A protected call whose failure is handled by the kinds that its message names:
 //
 //     try_(divide, 1, 0).except("ArithmeticError", [](auto kind, const auto& kinds, auto message) { ... });
+//
+// The work is compiled code: there is no source text to compile first, and it sees only what it is given.
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -46,6 +50,10 @@ struct Attempt {
     std::optional<Result> except(const ExceptionHandler& handler) const {
         return except(ExceptionTable::GenericError, handler);
     }
+    /// A list of one handler stands for that handler.
+    std::optional<Result> except(const std::array<ExceptionHandler, 1>& handler) const {
+        return except(handler[0]);
+    }
     /// Gives an operation that takes the handler.
     [[nodiscard]] auto except(std::string_view kind) const {
         return [attempt = *this, kind = std::string(kind)](const ExceptionHandler& handler) {
@@ -56,6 +64,7 @@ struct Attempt {
 
 /// Runs the work at once. Work that gives nothing has an empty record for its result.
 template <class Work, class... Args>
+requires std::invocable<Work, Args...>
 auto try_(Work&& work, Args&&... args) {
     using Given = std::invoke_result_t<Work, Args...>;
     Attempt<std::conditional_t<std::is_void_v<Given>, std::monostate, std::decay_t<Given>>> attempt;
@@ -70,6 +79,12 @@ auto try_(Work&& work, Args&&... args) {
         attempt.failure = std::current_exception();
     }
     return attempt;
+}
+
+/// A list of one operation stands for that operation.
+template <class Work, class... Args>
+auto try_(const std::array<Work, 1>& work, Args&&... args) {
+    return try_(work[0], std::forward<Args>(args)...);
 }
 
 } // namespace zindle

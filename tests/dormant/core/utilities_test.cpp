@@ -27,14 +27,16 @@ TEST(Try, AFailureGoesToTheHandlerOfItsKindAndPastAllOthers) {
     EXPECT_EQ(try_(divide, 6, 2)(), 3);
     EXPECT_EQ(try_(divide, 6, 2).except(note), 3);
     EXPECT_TRUE(try_([] {})());
+    EXPECT_EQ(try_(std::array{divide}, 6, 3)(), 2);
 
     const auto failed = try_(divide, 6, 0);
     EXPECT_FALSE(failed());
     failed.except(Exceptions["NumberError"], note);
     failed.except(note);
     failed.except("ArithmeticError")(note);
+    failed.except(std::array{note});
     EXPECT_THROW(failed.except("TableError", note), std::domain_error);
-    EXPECT_THAT(handled, ElementsAre("NumberError", "GenericError", "ArithmeticError"));
+    EXPECT_THAT(handled, ElementsAre("NumberError", "GenericError", "ArithmeticError", "GenericError"));
 }
 
 struct Mover {
