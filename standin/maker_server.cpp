@@ -44,7 +44,9 @@ std::string MakerServer::handle(std::string_view requestBody) {
     ++requestCount_;
     Json reply = Json::object();
     const JsonValue envelope = envelopeOf(requestBody);
-    if (const Json& messages = fieldOf(*envelope, "data"); messages.is_object()) {
+    // A JSON encoder may write an empty record as an empty list.
+    if (const Json& messages = fieldOf(*envelope, "data");
+        messages.is_object() || (messages.is_array() && messages.empty())) {
         deviceInformation_ = JsonValue::decode(crypt_.decrypt(textOf(*envelope, "crypt")));
         for (const auto& [id, message] : messages.items()) {
             if (typeOf(message) == "acknowledge") {

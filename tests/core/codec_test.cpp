@@ -77,6 +77,25 @@ TEST(Bxlib, CutsTexts) {
     EXPECT_EQ(utfLen("a£€"), 3);
 }
 
+TEST(Bxlib, WalksAMapInKeyOrderAndReadsItAtEachStep) {
+    std::map<std::string, int> map{{"b", 2}, {"a", 1}, {"c", 3}};
+    std::vector<std::string> walk;
+    for (const auto [key, value] : pairsByKeys(map)) {
+        walk.push_back(key + (value ? std::to_string(*value) : "-"));
+        if (key == "a") {
+            map.erase("c");
+            map["b"] = 20;
+            map["aa"] = 5;
+        }
+    }
+    EXPECT_THAT(walk, ElementsAre("a1", "b20", "c-"));
+
+    walk.clear();
+    for (const auto [key, value] : pairsByKeys(std::as_const(map), std::greater()))
+        walk.push_back(key);
+    EXPECT_THAT(walk, ElementsAre("b", "aa", "a"));
+}
+
 TEST(Bxlib, KeepsTimeStampsOfOneInstantApart) {
     Clock clock(1000);
     TimeStamps stamps;

@@ -27,6 +27,13 @@ TEST(MakerServer, ReadsTheDeviceInformationWithTheSharedKey) {
 
     for (const char* nonsense : {"", "app=x&data=", "app=x&data=WzFd"})
         EXPECT_EQ(clsBase64::decode(server.handle(nonsense)), "{}");
+
+    const std::string id = server.queue("ping", "stats");
+    for (const char* nothingQueued : {R"({"crypt": "", "data": {}})", R"({"crypt": "", "data": []})"})
+        EXPECT_TRUE(
+            Json::parse(clsBase64::decode(server.handle("app=x&data=" + clsBase64::encode(nothingQueued))))
+                .contains(id))
+            << nothingQueued;
 }
 
 TEST(MakerServer, AnswersAFriendListWithKeptAndSampleScores) {
