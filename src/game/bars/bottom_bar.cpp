@@ -44,11 +44,10 @@ void clsGameControlBottom::defineControls() {
     buttonParamList["market"] = {.glyphText = label(ui.config.txt.get("brMarket"), marketStyle),
                                  .onRelease = [this] { tapMarket(); }};
     buttonParamList["openfeint_round"].onRelease = [this] {
-        game.social.gameNetwork.init(clsGameNetwork::Occasion::onGame);
-        tapLeaderboards("clsGameControlBottom_tap_openfeintLeaderboards");
+        tapLeaderboards("clsGameControlBottom_tap_openfeintLeaderboards", true);
     };
     buttonParamList["gamecenter"].onRelease = [this] {
-        tapLeaderboards("clsGameControlBottom_tap_gamecenterLeaderboards");
+        tapLeaderboards("clsGameControlBottom_tap_gamecenterLeaderboards", false);
     };
     buttonParamList["music_on"].onRelease = [this] { tapOptions(); };
     buttonParamList["facebook"].onRelease = [this] { tapSocial(); };
@@ -71,8 +70,10 @@ void clsGameControlBottom::tapMarket() const {
         topBar->openShop();
 }
 
-void clsGameControlBottom::tapLeaderboards(std::string_view event) const {
+void clsGameControlBottom::tapLeaderboards(std::string_view event, bool startsService) const {
     game.core.player.sound.play("tapSound");
+    if (startsService)
+        game.social.gameNetwork.init(clsGameNetwork::Occasion::onGame);
     game.social.gameNetwork.submitAndShowBoards();
     game.core.stats.logEvent(event);
 }
@@ -83,9 +84,10 @@ void clsGameControlBottom::tapOptions() const {
 }
 
 void clsGameControlBottom::tapSocial() const {
-    announce("tapButtonOptionGameControl", "clsGameControlBottom_tap_facebook");
+    game.core.player.sound.play("tapButtonOptionGameControl");
     if (field)
         field->removeBalloon();
+    game.core.stats.logEvent("clsGameControlBottom_tap_facebook");
     openPopup<clsAchievementBoard>(ui, game.core, game.social);
 }
 

@@ -23,7 +23,8 @@ private:
     void defineControls();
     void arrangeButtons() const;
     void tapMarket() const;
-    void tapLeaderboards(std::string_view event) const;
+    /// The tap of a leaderboard button; the round one starts the leaderboard service first.
+    void tapLeaderboards(std::string_view event, bool startsService) const;
     void tapOptions() const;
     void tapSocial() const;
 

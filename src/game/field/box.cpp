@@ -102,9 +102,11 @@ void clsBox::explode() {
 
 void clsBox::fireBeams(Action onDone) {
     const std::string beam = ui_.config.path_image + "laser_yellow";
+    PictureRef plainBeam = ui_.platform.pictures.load(beam + ".png");
+    PictureRef scaledBeam = ui_.config.loadImg(beam);
     toFront();
-    fireBeam(ui_.config.loadImg(beam), 0, {});
-    fireBeam(ui_.platform.pictures.load(beam + ".png"), 90, std::move(onDone));
+    fireBeam(scaledBeam ? std::move(scaledBeam) : plainBeam, 0, {});
+    fireBeam(std::move(plainBeam), 90, std::move(onDone));
     body_->toFront();
 }
 
