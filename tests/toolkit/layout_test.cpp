@@ -61,6 +61,7 @@ TEST_F(Layout, BuildsFromTheBackOnlyWhatItHasPicturesAndParametersFor) {
     group.buttonParamList["close"] = {};
     group.glyphTextParamList["title"] = {.fontName = "zkk4", .text = "Text"};
     group.imageParamList["item"] = {config.getImgName("img_final/coin_icon")};
+    group.imageParamList["popupBg"] = {config.getImgName("img_final/nothing")};
     ASSERT_TRUE(load({{"button_close", 316, 1202.5, 100, 101},
                       {"button_hint", 0, 0, 9, 9},
                       {"glyphText_title", 599, 208, 80, 40},
@@ -68,13 +69,17 @@ TEST_F(Layout, BuildsFromTheBackOnlyWhatItHasPicturesAndParametersFor) {
                       {"image_item", 225, 118, 20, 20},
                       {"image_item", 500, 500, 20, 20},
                       {"image_nothing", 0, 0, 9, 9},
-                      {"object_nothing", 0, 0, 9, 9}},
+                      {"object_nothing", 0, 0, 9, 9},
+                      {"image_popupBg", 0, 0, 9, 9}},
                      {}, {refPoint}));
 
-    EXPECT_EQ(group.children().size(), 4);
+    EXPECT_EQ(group.children().size(), 5);
     EXPECT_EQ(group.children().back().get(), group.button("close"));
     expectBox(group.button("close"), Rect::around({202, 2189}, {200, 202}));
     expectBox(group.image("item"), {0, 0, 40, 40});
+    ASSERT_TRUE(group.image("popupBg"));
+    EXPECT_TRUE(group.image("popupBg")->picture() ==
+                platform.pictures.load(*config.getImgName("img_final/popupBg")));
     EXPECT_EQ(group.text("title")->position(), (Point{768, 200}));
     EXPECT_NEAR(group.text("title")->scaledSize().width, 160, 1e-6);
 

@@ -127,12 +127,16 @@ TEST_F(Widgets, SliderReportsPressesChangesAndReleases) {
 TEST_F(Widgets, VolumeChangesAtOnceAndIsStoredOnRelease) {
     add<clsSliderMusic>(core).setPosition({300, 300});
     const double stored = userData.musicVolume;
+    const auto events = [this] { return userData.stats.eventCounter; };
+    const auto eventsBefore = events();
     touch(began, 300);
     touch(moved, 639);
     EXPECT_EQ(player.music.getVolume(), 1);
     EXPECT_EQ(userData.musicVolume, stored);
+    EXPECT_EQ(events(), eventsBefore);
     touch(ended, 0);
     EXPECT_EQ(userData.musicVolume, 0);
+    EXPECT_EQ(events(), *eventsBefore + 1);
     EXPECT_NE(player.sound.getVolume(), 0);
 }
 

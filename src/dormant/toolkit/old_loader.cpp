@@ -14,6 +14,8 @@ void removeIfThere(Animated object) {
 
 } // namespace
 
+clsLoader_old::clsLoader_old(Ui& services) : LayoutGroup(services, services.config.screen.width / mapWidth) {}
+
 bool clsLoader_old::loadObject(std::string_view layoutName, const LayoutView& layout,
                                const LoadOptions& options) {
     if (layout.root != layoutName) {
@@ -26,13 +28,13 @@ bool clsLoader_old::loadObject(std::string_view layoutName, const LayoutView& la
 
 void clsLoader_old::build(const ChosenVariant& variant, const LoadOptions& options) {
     ChosenVariant unmarked = variant;
-    unmarked.scale = ui.config.screen.width / mapWidth;
+    unmarked.scale = mapScale;
     refSize.reset();
     LayoutGroup::build(unmarked, options);
 }
 
 void clsLoader_old::loadObjectByObjectMap(const Item& item) {
-    if (item.key.empty())
+    if (std::string_view(item.data.name).find('_') == std::string_view::npos)
         return;
     if (item.kind == ItemKind::image)
         buildImageOfWholeKey(item);

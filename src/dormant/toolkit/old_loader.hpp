@@ -7,7 +7,8 @@ namespace zindle {
 
 class clsLoader_old : public LayoutGroup {
 public:
-    using LayoutGroup::LayoutGroup;
+    /// Its layouts are always 768 units wide.
+    explicit clsLoader_old(Ui& services);
 
     /// False, with nothing built, unless the layout's root bears its name and has a variant for this screen.
     bool loadObject(std::string_view layoutName, const LayoutView& layout, const LoadOptions& options = {});

@@ -6,7 +6,9 @@
 
 namespace zindle {
 
-LayoutGroup::LayoutGroup(Ui& services) : ui(services), mapScale(services.config.mapScale) {}
+LayoutGroup::LayoutGroup(Ui& services) : LayoutGroup(services, services.config.mapScale) {}
+
+LayoutGroup::LayoutGroup(Ui& services, double scale) : ui(services), mapScale(scale) {}
 
 bool LayoutGroup::loadObject(const LayoutView& layout, const LoadOptions& options) {
     const auto variant = chooseVariant(ui, layout);

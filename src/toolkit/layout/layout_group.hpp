@@ -13,7 +13,7 @@ template <class T>
 using ByKey = std::map<std::string, T, std::less<>>;
 
 struct ImageParam {
-    /// The picture file that replaces the layout's. Absent, as from `getImgName`: the item builds nothing.
+    /// The picture file that replaces the layout's. Absent, as from `getImgName`: the layout's own stays.
     std::optional<std::string> fn;
 };
 
@@ -91,6 +91,9 @@ public:
     [[nodiscard]] JsonValue formatJson(const Json& record) const;
 
 protected:
+    /// For a loader whose layouts have a scale of their own.
+    LayoutGroup(Ui& services, double scale);
+
     /// One item on its way into the group.
     struct Item : ItemName {
         const LayoutItem& data;

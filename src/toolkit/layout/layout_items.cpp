@@ -73,7 +73,8 @@ std::string LayoutGroup::imagePath(const Item& item) const {
 
 void LayoutGroup::buildImage(const Item& item) {
     const auto given = imageParamList.find(item.key);
-    const auto file = given != imageParamList.end() ? given->second.fn : pictureFile(imagePath(item));
+    const bool isReplaced = given != imageParamList.end() && given->second.fn;
+    const auto file = isReplaced ? given->second.fn : pictureFile(imagePath(item));
     if (const PictureRef picture = file ? ui.platform.pictures.load(*file) : nullptr) {
         auto& built = add<Image>(picture);
         fill(built, item.box);
@@ -100,11 +101,11 @@ void LayoutGroup::buildObject(const Item& item) {
 
     auto* const hooks = dynamic_cast<LayoutChild*>(made.get());
     placeChild(*made, hooks ? hooks->placement() : Placement{}, item.box);
-    objectList[item.key] = insert(std::move(made));
-    if (hooks) {
+    if (hooks)
         hooks->parentGroup = this;
+    objectList[item.key] = insert(std::move(made));
+    if (hooks)
         hooks->postInit();
-    }
 }
 
 void LayoutGroup::buildText(const Item& item) {

@@ -65,6 +65,10 @@ TEST(OldLoader, KnowsNoSizeMarkerMaskOrParameterAndLeavesItsGroupStanding) {
     EXPECT_TRUE(group.maskList.empty());
     EXPECT_TRUE(test.hasPrinted("loading object old, loading image from: img_final/pie:mask=cake.png"));
 
+    TestUi wide(screenOf(1536, 1024));
+    auto& landscape = wide.add<clsLoader_old>(wide.ui);
+    EXPECT_EQ(landscape.mapScale, 2);
+
     group.clean();
     EXPECT_FALSE(group.image("cake"));
     ASSERT_TRUE(group.button("close"));
