@@ -71,11 +71,13 @@ void clsFacebook::myLogin(Group& owner, ScoresListener onScores, Action onError)
     fbObject_ = owner;
     fbObjectListener_ = std::move(onScores);
     fbObjectListenerErrorConnect_ = std::move(onError);
-    if (core_.config.isSimulator)
+    if (core_.config.isSimulator) {
+        core_.userData.isFbLogin = true;
         listener(cannedSession(SocialEvent::Phase::login));
-    else
+    } else {
         service_.login(core_.config.facebookAppId, {"publish_stream"}, *this,
                        [this](const SocialEvent& event) { listener(event); });
+    }
 }
 
 void clsFacebook::myLogout() {

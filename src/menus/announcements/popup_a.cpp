@@ -94,13 +94,16 @@ void clsPopupA::defineCloseButton(const PopupBody::Button& button) {
 }
 
 void clsPopupA::act(PopupAction action) {
-    close();
     if (action == PopupAction::fbLogin) {
         core_.stats.logEvent("popup_tap_fbLogin");
         openPopup<clsAchievementBoard>(ui, core_, social_);
+        close();
     } else if (action == PopupAction::updateNewVer) {
+        close();
         core_.stats.logEvent("popup_tap_updateNewVer");
         openStorePage();
+    } else {
+        close();
     }
 }
 

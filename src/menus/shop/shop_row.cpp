@@ -45,7 +45,7 @@ void ShopRow::offerToBuy(Action buy) {
     const std::string words = ui.config.txt.get("Buy");
     buttonParamList["buy"] = rowButton("black_red", words, spacing, std::move(buy));
     buttonParamList["buy_bg"] = rowButton("black", words, spacing);
-    definePrice(item_.action.buy->cost);
+    definePrice(item_.action.buy->cost, "coins");
 }
 
 void ShopRow::offerToSell(Action sell, bool hasEntry) {
@@ -54,11 +54,13 @@ void ShopRow::offerToSell(Action sell, bool hasEntry) {
     if (hasEntry)
         buttonParamList["sell"] = rowButton("black_green", words, spacing, std::move(sell));
     buttonParamList["sell_bg"] = rowButton("black", words, spacing);
-    definePrice(item_.action.sell->cost);
+    const int cost = item_.action.sell->cost;
+    definePrice(cost, cost > 1 ? "coins" : "coin");
 }
 
-void ShopRow::definePrice(int cost) {
-    const std::string unit = ui.config.txt.get(cost > 1 ? "coins" : "coin");
+/// A pack's price always reads in "coins"; a unit's agrees with its number.
+void ShopRow::definePrice(int cost, std::string_view unitKey) {
+    const std::string unit = ui.config.txt.get(unitKey);
     glyphTextParamList["buySellFor"] = hangingText(fmt::format("{} {}", cost, unit), OriginX::right);
 }
 

@@ -26,7 +26,7 @@ public:
 private:
     void offerToBuy(Action buy);
     void offerToSell(Action sell, bool hasEntry);
-    void definePrice(int cost);
+    void definePrice(int cost, std::string_view unitKey);
 
     const ShopItem& item_;
 };
