@@ -124,13 +124,18 @@ void clsOptionScreen::chooseClassic() {
 
 void clsOptionScreen::chooseBlitz() {
     core_.config.currGameMode = GameMode::blitz;
-    noteTap("blitz");
+    core_.player.sound.play("tapSound");
     core_.player.music.stop("mainMenu");
+    logTap("blitz");
     gotoNewGame(ui.platform.scenes, core_);
 }
 
 void clsOptionScreen::noteTap(std::string_view control) {
     core_.player.sound.play("tapSound");
+    logTap(control);
+}
+
+void clsOptionScreen::logTap(std::string_view control) {
     core_.stats.logEvent(fmt::format("clsOptionScreen_tap_{}", control));
 }
 

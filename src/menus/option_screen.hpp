@@ -22,6 +22,7 @@ private:
     void chooseClassic();
     void chooseBlitz();
     void noteTap(std::string_view control);
+    void logTap(std::string_view control);
 
     Core& core_;
     Social& social_;

@@ -9,6 +9,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Leaves one cell empty, so that the next slide ends the game.
 void crowdBoard(const Play& play) {
@@ -73,6 +74,23 @@ TEST(Blitz, AFullBoardEndsItOnce) {
         play("tap newgame; wait 2100");
         EXPECT_THAT(play.texts(), Contains("0:58")) << moves;
     }
+}
+
+TEST(Blitz, BothPopupsLeaveByTheSameEventAndThePauseEndsNoGame) {
+    Play play;
+    play.startBlitz();
+    play("wait 1000; tap menu; wait 500; tap resume; wait 500; tap menu; wait 500; tap mainmenu; wait 1000");
+    EXPECT_EQ(play.scene(), "clsOptionScreen");
+    EXPECT_THAT(play.sounds(), Not(Contains("sound/zkk/game_over.mp3")));
+
+    play.startBlitz();
+    play("wait 61500; tap newgame; wait 61500; tap mainmenu; wait 1000");
+    std::vector<std::string> ways;
+    for (const std::string& name : play.events())
+        if (name.starts_with("clsPopup"))
+            ways.push_back(name);
+    EXPECT_THAT(ways, ElementsAre("clsPopupGameOverBlitz_tap_menu", "clsPopupGameOverBlitz_tap_newGame",
+                                  "clsPopupGameOverBlitz_tap_menu"));
 }
 
 TEST(Blitz, AFingerThatIsDownWhenTimeRunsOutMakesNoMove) {

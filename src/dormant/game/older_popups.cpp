@@ -26,9 +26,10 @@ clsPopupB::clsPopupB(Ui& services, Core& appCore, const ResetGamePopupParams& pa
 }
 
 void clsPopupB::playWithHint() {
+    core.player.sound.play("tapSound");
     core.userData.gameSetting.showHowToPlay = true;
     gotoOldGame(ui.platform.scenes, core);
-    dismiss();
+    close();
 }
 
 clsPopupPauseGame::clsPopupPauseGame(Ui& services, Core& core, clsGameControl& topBar, PopupParams params)
@@ -62,8 +63,9 @@ void clsPopupPauseGame::closeWithSound(std::string_view sound) {
 }
 
 void clsPopupPauseGame::leaveGame() {
-    closeWithSound("tapButtonPopupPauseGameMenu");
+    core_.player.sound.play("tapButtonPopupPauseGameMenu");
     ui.platform.particles.cleanUp();
+    close();
     topBar_->gotoOptionScreen();
 }
 

@@ -6,6 +6,7 @@ namespace zindle {
 namespace {
 
 constexpr int framesPerLaunch = 90; // on average
+constexpr int launchDraw = 10;      // the one of those draws that launches
 constexpr int widestTilt = 15;
 constexpr double launchVolume = 0.3;
 constexpr double bangVolume = 0.1;
@@ -109,7 +110,7 @@ Emitter& clsFireworks::addEmitter(std::string_view emitterName, const EmitterPar
 }
 
 void clsFireworks::step() {
-    if (platform_.random.between(1, framesPerLaunch) == 1)
+    if (platform_.random.between(1, framesPerLaunch) == launchDraw)
         launch();
     // A running game has the updates switched on, and a second one would double the pace of its particles.
     if (!platform_.particles.isUpdating())

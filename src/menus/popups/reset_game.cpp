@@ -27,13 +27,22 @@ ButtonParam ContinuePopup::choice(ButtonLabel words, Action onRelease, std::stri
 }
 
 void ContinuePopup::startGame(GameAs gameAs) {
+    leaveMenu();
+    enterGame(gameAs);
+}
+
+void ContinuePopup::leaveMenu() {
     core.player.music.stop("mainMenu");
+    core.player.sound.play("tapSound");
+}
+
+void ContinuePopup::enterGame(GameAs gameAs) {
     core.userData.gameSetting.showHowToPlay = false;
     if (gameAs == GameAs::newGame)
         gotoNewGame(ui.platform.scenes, core);
     else
         gotoOldGame(ui.platform.scenes, core);
-    dismiss();
+    close();
 }
 
 void ContinuePopup::dismiss() {
@@ -64,8 +73,9 @@ void clsPopupResetGame::defineButtons() {
         logTap("newGame");
     });
     buttons["continue"] = buttons["continue2"] = choice(label(txt.get("rgContinue")), [this] {
+        leaveMenu();
         logTap("continue");
-        startGame(GameAs::continueGame);
+        enterGame(GameAs::continueGame);
     });
     const std::string offer = txt.get(core.userData.isFbLogin ? "rgInviteFriend" : "rgPlayOnline");
     buttons["playonline"] = choice(

@@ -24,6 +24,10 @@ protected:
 
     /// Ends the menu's music, enters the game without the move hint and closes.
     void startGame(GameAs gameAs);
+    /// The first half of `startGame`: the menu's music ends, and the tap sounds.
+    void leaveMenu();
+    /// The second half.
+    void enterGame(GameAs gameAs);
     /// Closes and changes nothing.
     void dismiss();
 
