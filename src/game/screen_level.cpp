@@ -42,11 +42,14 @@ screen_level::screen_level(GameServices& services, const LevelSceneParams& param
     wire();
     field().maximaze(bottomBar().height() + gapAboveBottomBar);
     field().init();
-    if (gameMode == GameMode::blitz)
+    if (gameMode == GameMode::blitz) {
+        stopMusicLists(); // before the countdown brings the blitz music
         startBlitz();
+    }
     if (field().isGameOver())
         endGame();
-    startMusic();
+    if (gameMode == GameMode::normal)
+        game.core.player.music.play("gamePlay");
 
     UserData& userData = game.core.userData;
     if (params.gameAs == GameAs::continueGame)
@@ -73,14 +76,10 @@ void screen_level::wire() {
     bottomBar().topBar = topBar();
 }
 
-void screen_level::startMusic() const {
+void screen_level::stopMusicLists() const {
     MusicGroup& music = game.core.player.music;
-    if (gameMode == GameMode::normal) {
-        music.play("gamePlay");
-    } else {
-        music.stop("mainMenu", StopHow::breakNow);
-        music.stop("gamePlay", StopHow::breakNow);
-    }
+    music.stop("mainMenu", StopHow::breakNow);
+    music.stop("gamePlay", StopHow::breakNow);
 }
 
 void screen_level::onRemove() {

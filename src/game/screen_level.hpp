@@ -36,7 +36,7 @@ protected:
 private:
     void layOut();
     void wire();
-    void startMusic() const;
+    void stopMusicLists() const;
     void endGame();
 
     BlitzCountdown countdown_;

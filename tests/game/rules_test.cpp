@@ -193,6 +193,7 @@ TEST(StepRecord, HasItsStoredForm) {
     EXPECT_EQ(toJson({boardOf({"r+B*", ".c"}), move}), stored);
     EXPECT_EQ(textOf(readStepRecord(stored, {2, 2}).board), (BoardText{"r+.", ".c"}));
     EXPECT_EQ(readStepRecord(stored, {2, 2}).move, move);
+    EXPECT_EQ(readEmptyCells(stored, {3, 3}), (Cells{{2, 1}, {1, 2}})) << "what it lacks is not empty";
 }
 
 TEST(StepRecord, ShowsWhatCanBeReadOfADamagedOne) {

@@ -53,12 +53,16 @@ void clsBoxField::onRemove() {
 void clsBoxField::maximaze(double reserve) {
     const Screen& screen = game_.ui.config.screen;
     const double room = screen.height - reserve - y;
-    Extent extent = baseExtent(screen.type);
-    extent.yDim = std::max(extent.yDim + extraRows(room - height() * yScale), fewestRows);
+    const Extent base = baseExtent(screen.type);
+    Extent extent = base;
+    extent.yDim = std::max(base.yDim + extraRows(room - height() * yScale), fewestRows);
 
+    // The lines run to the foot of the field's own height, which ten rows pass by one row.
+    const int linedRows = extent.yDim - base.yDim + (screen.type == ScreenType::large ? 1 : 0);
+    const double lineLength = height() + linedRows * cellPitch;
     yScale = room / (extent.yDim * cellPitch);
     boxes_.replace(Board(extent));
-    setka_.layOut(extent, {width(), extent.yDim * cellPitch + 2 * cellMargin});
+    setka_.layOut(extent, {width(), lineLength});
 }
 
 void clsBoxField::init() {
@@ -124,8 +128,7 @@ bool clsBoxField::stepBack() {
     gameAlgo(userData_, boxes_.board());
     if (!isClassic() || state_.step <= 1 || !load(state_.step - 1))
         return false;
-    if (const auto undone = records_.load(state_.step))
-        records_.showUndone(*undone);
+    records_.showUndone(state_.step);
     --state_.step;
     return true;
 }

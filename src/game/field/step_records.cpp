@@ -36,13 +36,17 @@ std::optional<StepRecord> StepRecords::load(int step) const {
     return stored ? std::optional(readStepRecord(*stored, boxes_.extent())) : std::nullopt;
 }
 
-void StepRecords::showUndone(const StepRecord& undone) const {
-    for (const Cell cell : emptyCells(undone.board))
+void StepRecords::showUndone(int undoneStep) const {
+    const JsonValue stored = config_.loadStep(stepKey(undoneStep));
+    if (!stored)
+        return;
+    for (const Cell cell : readEmptyCells(*stored, boxes_.extent()))
         if (clsBox* box = boxes_.at(cell))
             box->glow(returnedGlow);
 
-    for (const Cell cell : undone.move.box) {
-        if (clsBox* box = boxes_.at(cell - undone.move.delta)) {
+    const Move undone = readStepRecord(*stored, boxes_.extent()).move;
+    for (const Cell cell : undone.box) {
+        if (clsBox* box = boxes_.at(cell - undone.delta)) {
             box->setPosition(cellCentre(cell));
             box->slideTo(box->cell(), slideBackTime);
             box->glow(slidBackGlow);

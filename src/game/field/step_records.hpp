@@ -17,8 +17,9 @@ public:
     /// Nothing when that step has no record.
     [[nodiscard]] std::optional<StepRecord> load(int step) const;
 
-    /// Plays the step that has just been undone backwards, on the board before it.
-    void showUndone(const StepRecord& undone) const;
+    /// Plays the step that has just been undone backwards, on the board before it. What its record
+    /// lacks is left out.
+    void showUndone(int undoneStep) const;
 
 private:
     void store(const Move& move);

@@ -15,9 +15,17 @@ constexpr BalloonLook firstMoveLook{"baloon1.png", {-145, -190}, 1.2, 1000ms};
 constexpr BalloonLook stepBackLook{"baloon2.png", {-200, 250}, 1.5, 1000ms};
 constexpr BalloonLook socialLook{"baloon31.png", {150, -200}, 0.8, 3000ms};
 constexpr auto socialStayTime = 6000ms;
+constexpr auto firstMoveRaisedAgain = 500ms;
+constexpr auto topBalloonRaisedAgain = 300ms;
 
 bool isShowing(const Handle<Balloon>& balloon) {
     return balloon && !balloon->isLeaving();
+}
+
+/// Above what is there now, and above what comes soon after.
+void keepInFront(Platform& platform, Balloon& balloon, Millis later) {
+    balloon.toFront();
+    platform.timers.after(balloon, later, [&balloon] { balloon.toFront(); });
 }
 
 } // namespace
@@ -28,6 +36,7 @@ void Tutorial::showFirstMove(Cell balloonBox) {
     firstMove_ = field_.add<Balloon>(game_.ui, firstMoveLook, cellCorner(balloonBox), 1);
     firstMove_->yieldToTouch(game_.core.userData);
     firstMove_->fadeIn(field_);
+    keepInFront(game_.ui.platform, *firstMove_, firstMoveRaisedAgain);
 }
 
 bool Tutorial::isOn() const {
@@ -62,6 +71,7 @@ void Tutorial::showStepBack() {
         shineStepBackButton();
         stepBack_->yieldToTouch(game_.core.userData);
     });
+    keepInFront(game_.ui.platform, *stepBack_, topBalloonRaisedAgain);
 }
 
 void Tutorial::showSocial() {
@@ -75,6 +85,7 @@ void Tutorial::showSocial() {
         social_->yieldToTouch(game_.core.userData);
         game_.ui.platform.timers.after(field_, socialStayTime, [this] { isSocialRemovable_ = true; });
     });
+    keepInFront(game_.ui.platform, *social_, topBalloonRaisedAgain);
 }
 
 void Tutorial::logShown(std::string_view event, std::string_view when) const {
@@ -94,6 +105,8 @@ void Tutorial::removeBalloon(int step, Millis fadeTime) {
 }
 
 void Tutorial::shineStepBackButton() const {
+    if (game_.ui.config.currGameMode == GameMode::blitz)
+        return; // which has no step back
     const UserData& userData = game_.core.userData;
     clsAnime(game_.ui).shine(links_.stepBackButton,
                              {.time = Millis(userData.sbShineTime),

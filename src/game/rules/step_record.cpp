@@ -75,4 +75,14 @@ StepRecord readStepRecord(const Json& json, Extent extent) {
     return record;
 }
 
+std::vector<Cell> readEmptyCells(const Json& json, Extent extent) {
+    std::vector<Cell> empty;
+    const Json& state = part(json, "state");
+    for (const Cell cell : extent.cells())
+        if (const auto* text = part(part(state, cell.yPos), cell.xPos).get_ptr<const std::string*>();
+            text && *text == nothing)
+            empty.push_back(cell);
+    return empty;
+}
+
 } // namespace zindle

@@ -24,4 +24,8 @@ Json toJson(const StepRecord& record);
 /// Takes what can be read and fits a board of this extent; all else is left empty.
 StepRecord readStepRecord(const Json& json, Extent extent);
 
+/// The cells of this extent that the record writes as empty. A cell that it lacks, or names in a way
+/// that this build does not know, is not among them.
+std::vector<Cell> readEmptyCells(const Json& json, Extent extent);
+
 } // namespace zindle
