@@ -68,7 +68,7 @@ std::string MakerServer::queue(std::string_view type, std::string_view listener,
     Json status{{"type", type}, {"listener", listener}, {"time", ++queuedCount_}};
     if (header->is_object())
         status.update(*header);
-    const std::string id = "s" + std::to_string(queuedCount_); // never one of the game's, which are digits
+    std::string id = "s" + std::to_string(queuedCount_); // never one of the game's, which are digits
     pending_[id] = JsonValue::record({{"status", status}, {"data", data}});
     return id;
 }

@@ -13,7 +13,7 @@ namespace zindle {
 constexpr LayoutItem aboutTheMiddle(LayoutItem item, ScreenFormat format) {
     constexpr double screenLeft = 215;
     constexpr double screenTop = 108;
-    constexpr double halfWidth = 768 / 2;
+    constexpr double halfWidth = 768.0 / 2;
     item.x += screenLeft + halfWidth;
     item.y += screenTop + halfWidth * valueOf(format);
     return item;
