@@ -62,11 +62,13 @@ public:
             }
     }
 
-    Bitmap bitmap{side, side, std::vector<std::uint8_t>(side* side* Bitmap::bytesPerPixel, 255)};
+    Bitmap bitmap{
+        side, side,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * Bitmap::bytesPerPixel, 255)};
 
 private:
     void tint(int x, int y, Rgba colour) {
-        std::uint8_t* byte = &bitmap.bytes[static_cast<std::size_t>((y * side + x) * Bitmap::bytesPerPixel)];
+        std::uint8_t* byte = &bitmap.bytes[(static_cast<std::size_t>(y) * side + x) * Bitmap::bytesPerPixel];
         for (const double channel : {colour.red, colour.green, colour.blue}) {
             *byte = static_cast<std::uint8_t>(*byte + (channel - *byte) * colour.alpha / 255);
             ++byte;

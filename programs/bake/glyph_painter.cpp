@@ -70,7 +70,7 @@ void pressIn(Shape& shape, double fixed, double tip, double excess) {
 /// The tallest box sets the height of every line, so a few rare characters must not stick out.
 void fitLineHeight(Shape& shape, const GlyphStyle& style, double baselineBelowCentre) {
     constexpr double roundingSlack = 0.01;
-    const double room = *style.lineHeight / 2 - roundingSlack;
+    const double room = *style.lineHeight / 2.0 - roundingSlack;
     const Bounds bounds = boundsOf(shape);
     const Bounds ink = inkAround(bounds, style);
     pressIn(shape, 0, bounds.bottom, ink.bottom + baselineBelowCentre - room);

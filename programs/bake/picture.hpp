@@ -22,7 +22,7 @@ public:
     const std::vector<Value>& values() const { return values_; }
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_;
     int height_;

@@ -22,8 +22,8 @@ std::vector<Swipe> openSwipes(const Board& board) {
 
 Board after(Board board, Swipe swipe) {
     const Slide slide = planSlide(board, swipe);
-    for (const Cell cell : slide.run | std::views::reverse)
-        std::swap(board[cell], board[cell + slide.delta]);
+    for (auto cell = slide.run.rbegin(); cell != slide.run.rend(); ++cell)
+        std::swap(board[*cell], board[*cell + slide.delta]);
     return board;
 }
 

@@ -82,7 +82,7 @@ bool SaveFiles::keepAside() {
 
 std::string SaveFiles::freeAsideEnding() const {
     for (int number = 1;; ++number) {
-        const std::string ending = fmt::format(".{}-{}", aside_.label, number);
+        std::string ending = fmt::format(".{}-{}", aside_.label, number);
         const auto isTaken = [&](std::string_view name) { return exists(std::string(name) + ending); };
         if (std::ranges::none_of(aside_.files, isTaken))
             return ending;

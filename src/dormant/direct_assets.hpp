@@ -12,8 +12,8 @@ inline PictureRef plainPicture(const Ui& ui, std::string_view name) {
 }
 
 /// Puts the picture's top left corner on the group's origin.
-inline void addAtOrigin(Group& group, PictureRef picture) {
-    auto& image = group.add<Image>(std::move(picture));
+inline void addAtOrigin(Group& group, const PictureRef& picture) {
+    auto& image = group.add<Image>(picture);
     image.setPosition(image.bounds().size().centre());
 }
 

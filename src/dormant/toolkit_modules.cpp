@@ -57,7 +57,7 @@ void openPlainPopup(Application& app) {
     auto cake = picture(app, "cake");
     Image& shown = *cake;
     shown.setPosition(app.platform.stage.size().centre());
-    popup& frame = openInScene<popup>(app, std::move(cake));
+    auto& frame = openInScene<popup>(app, std::move(cake));
     shown.onTouch = [&frame](const Touch&) {
         frame.close();
         return true;

@@ -16,7 +16,7 @@ PopupParams boardFrame(PopupParams frame) {
 }
 
 /// The player hears of an error even after the board has closed, so the alert belongs to the wrapper.
-void alertNetworkError(Platform& platform, Core core, const Owner& owner, Handle<PopupFrame> board) {
+void alertNetworkError(Platform& platform, Core core, const Owner& owner, const Handle<PopupFrame>& board) {
     const std::string title = core.config.txt.get("networkError");
     const std::string message = fmt::format("{}. {}.", title, core.config.txt.get("checkNetworkConnection"));
     platform.alerts.show(owner, {.title = title, .message = message}, [core, board](int) {

@@ -32,7 +32,7 @@ TEST(Screen, IsClassifiedByItsSidesAndModel) {
         EXPECT_EQ(nameOf(screen.formatName), format) << size.width << 'x' << size.height;
         EXPECT_EQ(nameOf(screen.type), type) << size.width << 'x' << size.height;
     }
-    using enum Screen::Format;
+    using enum ScreenFormat;
     EXPECT_THAT(Screen({.screen = {480, 800}}).comp(), ElementsAre(f170, f177, f180, f160, f150, f133));
 }
 
@@ -138,7 +138,7 @@ TEST(Texts, FollowTheLanguageAndFallBackToEnglishThenToTheKey) {
     Language lang = Language::ru;
     const TextTable table(entries, lang);
     EXPECT_EQ(table.get("half"), "Russian");
-    lang = Language::de;
+    lang = Language::de; // NOLINT(clang-analyzer-deadcode.DeadStores): the table reads it
     EXPECT_EQ(table.get("half"), "English");
     EXPECT_EQ(table.get("none"), "none");
     EXPECT_EQ(table.get("unknown"), "unknown");

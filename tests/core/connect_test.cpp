@@ -17,7 +17,7 @@ protected:
     }
 
     static Json timed(std::string_view listener, Json status = Json::object()) {
-        return message("news", listener, {}, status);
+        return message("news", listener, {}, std::move(status));
     }
 
     const Json acknowledge = R"({"status": {"type": "acknowledge", "time": 1}})"_json;

@@ -15,7 +15,7 @@ protected:
                           [this](const std::string& name) { calls.push_back(name); });
         connect.addListner(
             menu, "menu",
-            {.allowList = {.callSelf = {{"switchScreen", [this] { calls.push_back("slid"); }}}}});
+            {.allowList = {.callSelf = {{"switchScreen", [this] { calls.emplace_back("slid"); }}}}});
     }
 
     /// Gives the game's answers.

@@ -22,7 +22,7 @@ public:
     /// Opens a popup and lets it come to rest.
     template <class Popup, class... Args>
     Handle<Popup> open(Args&&... args) {
-        const Handle<Popup> popup = openPopup<Popup>(ui, core, std::forward<Args>(args)...);
+        Handle<Popup> popup = openPopup<Popup>(ui, core, std::forward<Args>(args)...);
         wait(1s);
         return popup;
     }

@@ -39,7 +39,9 @@ PictureRef halves(Pixel left, Pixel right, int side = 40) {
 
 Pixel pixelOf(const Bitmap& bitmap, int x, int y) {
     Pixel pixel{};
-    std::copy_n(bitmap.bytes.begin() + y * bitmap.pitch() + x * 4, 4, pixel.begin());
+    std::copy_n(bitmap.bytes.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.pitch() +
+                    static_cast<std::ptrdiff_t>(x) * 4,
+                4, pixel.begin());
     return pixel;
 }
 

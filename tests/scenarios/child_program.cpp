@@ -45,6 +45,7 @@ ChildProgram::ChildProgram(std::string_view program, std::vector<std::string> ar
     arguments.insert(arguments.begin(),
                      std::filesystem::read_symlink("/proc/self/exe").parent_path() / program);
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         words.push_back(argument.data());
     words.push_back(nullptr);

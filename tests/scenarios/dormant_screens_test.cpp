@@ -188,8 +188,10 @@ TEST_F(DormantScreens, FireworksAreQuietLeaveOtherSoundsAloneAndCanBeStopped) {
 
 TEST_F(DormantScreens, EveryPresetEmitsAndFallsSilentWithItsEmitter) {
     const auto busyChannels = [this] {
-        return std::ranges::count_if(std::views::iota(1, Audio::channelCount + 1),
-                                     [this](int channel) { return platform.audio.isBusy(channel); });
+        int busy = 0;
+        for (int channel = 1; channel <= Audio::channelCount; ++channel)
+            busy += platform.audio.isBusy(channel) ? 1 : 0;
+        return busy;
     };
     profile.isHintOn = 0;
     play("wait 3000");

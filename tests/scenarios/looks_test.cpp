@@ -37,7 +37,9 @@ protected:
         SCOPED_TRACE(commands);
         play(commands);
         const auto popups = openPopups(play.app().platform);
-        const Group& screen = popups.empty() ? *play.app().platform.scenes.current() : *popups.back();
+        const Group* const shown = popups.empty() ? play.app().platform.scenes.current() : popups.back();
+        ASSERT_TRUE(shown);
+        const Group& screen = *shown;
 
         for (const UiButton* button : visibleIn<UiButton>(screen)) {
             EXPECT_TRUE(button->defaultImage && button->over) << button->name << " lacks a picture";

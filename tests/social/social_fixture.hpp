@@ -47,7 +47,7 @@ public:
 
     /// Opens a board and lets it come to rest.
     Handle<clsAchievementBoard> openBoard() {
-        const Handle<clsAchievementBoard> board = openPopup<clsAchievementBoard>(ui, core, social);
+        Handle<clsAchievementBoard> board = openPopup<clsAchievementBoard>(ui, core, social);
         wait(3s);
         return board;
     }
@@ -78,7 +78,7 @@ public:
     /// Presses the open alert's button and gives "title: message"; the empty text when there is no alert.
     std::string dismissAlert() {
         const Alert* const alert = platform.alerts.current();
-        const std::string words = alert ? alert->title + ": " + alert->message : "";
+        std::string words = alert ? alert->title + ": " + alert->message : "";
         platform.alerts.press(1);
         return words;
     }

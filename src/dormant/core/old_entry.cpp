@@ -32,8 +32,8 @@ Playback main_old(Application& app) {
     addTitleCharset(app.ui, titleCharsetScale);
     app.fxLibrary.Initialize();
     startLeaderboards(app);
-    const Playback music = platform.audio.play(platform.audio.load(musicFile), SoundKind::music,
-                                               {.loops = PlayOptions::forever});
+    Playback music = platform.audio.play(platform.audio.load(musicFile), SoundKind::music,
+                                         {.loops = PlayOptions::forever});
     platform.random.seed(static_cast<std::uint64_t>(platform.clock.wallSeconds()));
     platform.scenes.change("screen_loadmainmenu");
     return music;

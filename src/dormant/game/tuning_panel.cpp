@@ -57,7 +57,7 @@ void setUp(clsSlider& slider, const Knob& knob, Core& core) {
 }
 
 /// Takes the follower along as soon as `passes` holds between the moved value and its own.
-clsSlider::Handler pushing(Handle<clsSlider> follower, auto passes) {
+clsSlider::Handler pushing(const Handle<clsSlider>& follower, auto passes) {
     return [follower, passes](clsSlider&, double value) {
         if (follower && passes(value, follower->getValue()))
             follower->setValue(value);

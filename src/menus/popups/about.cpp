@@ -23,7 +23,7 @@ constexpr bool isTitle(std::string_view key) {
 
 } // namespace
 
-clsPopupAbout::clsPopupAbout(Ui& services, Core& core, PopupParams params)
+clsPopupAbout::clsPopupAbout(Ui& services, Core& core, const PopupParams& params)
     : PopupFrame(services, "clsPopupAbout", params.atFullSize()) {
     LayoutGroup& page = content();
     for (const std::string_view key : credits)

@@ -8,7 +8,7 @@ namespace zindle {
 
 class clsPopupAbout final : public PopupFrame {
 public:
-    clsPopupAbout(Ui& services, Core& core, PopupParams params = {});
+    clsPopupAbout(Ui& services, Core& core, const PopupParams& params = {});
 
 private:
     void stackCredits();

@@ -34,7 +34,7 @@ void fillRing(DrawList& list, const Paint& paint, double inner, double outer, Rg
 
 } // namespace
 
-Image::Image(PictureRef picture) : Image(picture, picture ? picture->size : Size{}) {}
+Image::Image(const PictureRef& picture) : Image(picture, picture ? picture->size : Size{}) {}
 
 Image::Image(PictureRef picture, Size size) {
     if (picture) {

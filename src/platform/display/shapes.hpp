@@ -8,7 +8,7 @@ namespace zindle {
 /// A picture, centred on its origin. Without a picture it has no size and draws nothing.
 class Image : public Node {
 public:
-    explicit Image(PictureRef picture);
+    explicit Image(const PictureRef& picture);
     /// Shows the picture at `size`, whatever its resolution.
     Image(PictureRef picture, Size size);
 

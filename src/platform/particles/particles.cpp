@@ -31,7 +31,7 @@ Emitter& Particles::createEmitter(Group& parent, std::string_view name, const Em
         report(name, "exists already");
         return *existing;
     }
-    Emitter& made = parent.add<Emitter>(*this, params);
+    auto& made = parent.add<Emitter>(*this, params);
     made.name = name;
     emitters_[made.name] = made;
     return made;

@@ -95,9 +95,11 @@ void clsAnimePluginJump::preJump(Animated target, const PreJump& param) const {
     if (!target)
         return;
     const auto scaleTo = [&tweens = ui_.platform.tweens, target, param](double x, double y, Action then) {
-        tweens.to(
-            *target,
-            {.time = param.time, .easing = Easing::inQuad, .xScale = x, .yScale = y, .onComplete = then});
+        tweens.to(*target, {.time = param.time,
+                            .easing = Easing::inQuad,
+                            .xScale = x,
+                            .yScale = y,
+                            .onComplete = std::move(then)});
     };
     scaleTo(squashedXScale, squashedYScale, [scaleTo] { scaleTo(1, 1, {}); });
 }
