@@ -24,21 +24,6 @@ void defineGameParticles(Ui& ui) {
     particles.defineType("FairyDust", fairyDust);
     particles.defineType("FairyDust2", fairyDust);
 
-    const ParticleType fairyDustExplosion{.image = folder + "effects/blue_stars.png",
-                                          .size = {20, 20},
-                                          .directionSpread = 360,
-                                          .speed = 150,
-                                          .speedVariation = 30,
-                                          .rotationSpread = 23,
-                                          .turnsWithMotion = true,
-                                          .scaleIn = 3,
-                                          .maxScale = 1.2,
-                                          .scaleOut = -5,
-                                          .scaleOutDelay = 500ms,
-                                          .isRemovedOffScreen = true,
-                                          .life = 700ms};
-    particles.defineType("FairyDustExplosion", fairyDustExplosion);
-
     const ParticleType sparks{.image = folder + "flame3.png",
                               .size = {8, 16},
                               .followsEmitterRotation = false,
@@ -59,6 +44,25 @@ void defineGameParticles(Ui& ui) {
                               .blend = Blend::add,
                               .colourChange = {-20, -75, -75}};
     particles.defineType("SparkParticles", sparks);
+}
+
+void defineFieldParticles(Ui& ui) {
+    defineGameParticles(ui);
+    const std::string& folder = ui.config.path_image;
+    const ParticleType fairyDustExplosion{.image = folder + "effects/blue_stars.png",
+                                          .size = {20, 20},
+                                          .directionSpread = 360,
+                                          .speed = 150,
+                                          .speedVariation = 30,
+                                          .rotationSpread = 23,
+                                          .turnsWithMotion = true,
+                                          .scaleIn = 3,
+                                          .maxScale = 1.2,
+                                          .scaleOut = -5,
+                                          .scaleOutDelay = 500ms,
+                                          .isRemovedOffScreen = true,
+                                          .life = 700ms};
+    ui.platform.particles.defineType("FairyDustExplosion", fairyDustExplosion);
 }
 
 Emitter& createUniqueEmitter(Ui& ui, Group& parent, std::string_view prefix, const EmitterParams& params) {

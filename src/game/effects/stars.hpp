@@ -12,8 +12,10 @@ class Group;
 struct EmitterParams;
 struct Point;
 
-/// Defines those of the game's particle types that are missing.
+/// Defines the game's own particle types, at start-up and for every field.
 void defineGameParticles(Ui& ui);
+/// Those, and the one that only the field uses.
+void defineFieldParticles(Ui& ui);
 
 /// An emitter under a name of its own that begins with `prefix`.
 Emitter& createUniqueEmitter(Ui& ui, Group& parent, std::string_view prefix, const EmitterParams& params);

@@ -16,7 +16,7 @@ constexpr auto balloonDelay = 400ms;
 /// Leaving blitz forgets every particle type, so each field defines them anew before it makes an emitter.
 FingerTrail& startEffects(GameServices& game, Group& overlay) {
     game.fxLibrary.Initialize();
-    defineGameParticles(game.ui);
+    defineFieldParticles(game.ui);
     game.ui.platform.particles.startUpdates();
     return overlay.add<FingerTrail>(game.ui, game.core.player.sound);
 }
