@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace zindle {
@@ -30,60 +29,20 @@ std::optional<std::vector<std::string>> explode(std::string_view separator, std:
 /// The number of characters of a UTF-8 text.
 int utfLen(std::string_view text);
 
-/// A walk over a map in the order of the keys it held when the walk was made. Each step reads the map as it
-/// is then: a key removed meanwhile comes without a value, and a key added meanwhile does not come.
-template <class Map>
-class KeyOrderWalk {
-public:
-    using Key = typename Map::key_type;
-    using Value =
-        std::conditional_t<std::is_const_v<Map>, const typename Map::mapped_type, typename Map::mapped_type>;
-
-    struct Step {
-        const Key& key;
-        Value* value; ///< null for a key that is gone
-    };
-
-    class Iterator {
-    public:
-        using Keys = typename std::vector<Key>::const_iterator;
-
-        Iterator(Map& map, Keys at) : map_(&map), at_(at) {}
-
-        Step operator*() const {
-            const auto found = map_->find(*at_);
-            return {*at_, found == map_->end() ? nullptr : &found->second};
-        }
-        Iterator& operator++() {
-            ++at_;
-            return *this;
-        }
-        bool operator==(const Iterator& other) const { return at_ == other.at_; }
-
-    private:
-        Map* map_;
-        Keys at_;
-    };
-
-    KeyOrderWalk(Map& map, std::vector<Key> keys) : map_(map), keys_(std::move(keys)) {}
-
-    [[nodiscard]] Iterator begin() const { return {map_, keys_.begin()}; }
-    [[nodiscard]] Iterator end() const { return {map_, keys_.end()}; }
-
-private:
-    Map& map_;
-    std::vector<Key> keys_;
-};
-
-/// `before` tells whether one key comes before another; keys that it does not order come in any order.
-template <class Map, class Before = std::less<>>
-KeyOrderWalk<Map> pairsByKeys(Map& map, Before before = {}) {
+/// Visits the map's entries in the order of the keys that it held at the start. Each visit reads the map as
+/// it is then, so the visitor may change it: a key removed meanwhile comes with a null value, and a key added
+/// meanwhile does not come. `before` orders the keys; those that it does not order come in any order.
+template <class Map, class Visit, class Before = std::less<>>
+void pairsByKeys(Map& map, Visit visit, Before before = {}) {
     std::vector<typename Map::key_type> keys;
     keys.reserve(map.size());
     for (const auto& entry : map)
         keys.push_back(entry.first);
     std::ranges::sort(keys, before);
-    return {map, std::move(keys)};
+    for (const auto& key : keys) {
+        const auto found = map.find(key);
+        visit(key, found == map.end() ? nullptr : &found->second);
+    }
 }
 
 /// Makes time stamps, and keeps two that are taken in the same instant apart.

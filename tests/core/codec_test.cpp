@@ -80,19 +80,19 @@ TEST(Bxlib, CutsTexts) {
 TEST(Bxlib, WalksAMapInKeyOrderAndReadsItAtEachStep) {
     std::map<std::string, int> map{{"b", 2}, {"a", 1}, {"c", 3}};
     std::vector<std::string> walk;
-    for (const auto [key, value] : pairsByKeys(map)) {
+    pairsByKeys(map, [&](const std::string& key, const int* value) {
         walk.push_back(key + (value ? std::to_string(*value) : "-"));
         if (key == "a") {
             map.erase("c");
             map["b"] = 20;
             map["aa"] = 5;
         }
-    }
+    });
     EXPECT_THAT(walk, ElementsAre("a1", "b20", "c-"));
 
     walk.clear();
-    for (const auto [key, value] : pairsByKeys(std::as_const(map), std::greater()))
-        walk.push_back(key);
+    pairsByKeys(
+        std::as_const(map), [&](const std::string& key, const int*) { walk.push_back(key); }, std::greater());
     EXPECT_THAT(walk, ElementsAre("b", "aa", "a"));
 }
 

@@ -57,7 +57,8 @@ void clsBoxField::maximaze(double reserve) {
     Extent extent = base;
     extent.yDim = std::max(base.yDim + extraRows(room - height() * yScale), fewestRows);
 
-    // The lines run to the foot of the field's own height, which ten rows pass by one row.
+    // The vertical lines span the field's own height and the rows added to it, and one row more on a large
+    // screen, whose base rows reach past that height.
     const int linedRows = extent.yDim - base.yDim + (screen.type == ScreenType::large ? 1 : 0);
     const double lineLength = height() + linedRows * cellPitch;
     yScale = room / (extent.yDim * cellPitch);

@@ -94,16 +94,15 @@ void clsPopupA::defineCloseButton(const PopupBody::Button& button) {
 }
 
 void clsPopupA::act(PopupAction action) {
+    // The board opens before this closes; the store page, after.
     if (action == PopupAction::fbLogin) {
         core_.stats.logEvent("popup_tap_fbLogin");
         openPopup<clsAchievementBoard>(ui, core_, social_);
-        close();
-    } else if (action == PopupAction::updateNewVer) {
-        close();
+    }
+    close();
+    if (action == PopupAction::updateNewVer) {
         core_.stats.logEvent("popup_tap_updateNewVer");
         openStorePage();
-    } else {
-        close();
     }
 }
 
