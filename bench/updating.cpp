@@ -24,43 +24,63 @@ void update(Platform& platform, DrawList& list) {
 struct MoveCost {
     double atRest;
     double busiestFrame;
-    double perObject; ///< in a frame, over the whole move
+    double perObject; ///< in a frame, over the whole move; a node of the scene or a quad that it draws
 };
 
 /// The move plays out alike each time, so each of its frames has a median of its own.
-MoveCost measureBusiestMove(Size screen) {
-    std::vector<std::vector<double>> samples(framesOfMove);
-    std::vector<double> atRest;
-    std::size_t objects = 0;
-    for (int replay = 0; replay < replayCount; ++replay) {
-        StagedGame game(screen);
+class BusiestMove {
+public:
+    explicit BusiestMove(Size screen) : screen_(screen), frames_(framesOfMove) {}
+
+    void replay() {
+        StagedGame game(screen_);
         game.enter(Position::busiest);
         DrawList list;
         const auto timeFrame = [&] { return millisOf([&] { update(game.platform, list); }); };
         timeFrame();
-        atRest.push_back(timeFrame());
+        atRest_.push_back(timeFrame());
         game.run(clearingSwipe);
-        for (auto& frame : samples) {
+        for (auto& frame : frames_) {
             frame.push_back(timeFrame());
-            objects += game.platform.stage.liveCount() + game.platform.particles.liveCount();
+            objects_ += game.platform.stage.liveCount() + list.size();
         }
     }
-    std::vector<double> frames(framesOfMove);
-    std::ranges::transform(samples, frames.begin(), median);
-    return {median(atRest), std::ranges::max(frames),
-            std::reduce(frames.begin(), frames.end()) * replayCount / static_cast<double>(objects)};
-}
+
+    [[nodiscard]] MoveCost cost() const {
+        std::vector<double> frames(framesOfMove);
+        std::ranges::transform(frames_, frames.begin(), median);
+        const auto replays = static_cast<double>(atRest_.size());
+        return {median(atRest_), std::ranges::max(frames),
+                std::reduce(frames.begin(), frames.end()) * replays / static_cast<double>(objects_)};
+    }
+
+private:
+    Size screen_;
+    std::vector<std::vector<double>> frames_;
+    std::vector<double> atRest_;
+    std::size_t objects_ = 0;
+};
 
 Figure measureBusiestFrame() {
-    const MoveCost cost = measureBusiestMove(screenOf17Rows);
+    BusiestMove move(screenOf17Rows);
+    for (int replay = 0; replay < replayCount; ++replay)
+        move.replay();
+    const MoveCost cost = move.cost();
     return {cost.busiestFrame, cost.atRest, 1, "ms"};
 }
 
+/// The two boards take turns, so that whatever else the machine does weighs on both alike.
 Figure measureGrowth() {
     constexpr double nanosPerMilli = 1e6;
     constexpr double noise = 1.25;
-    const double few = measureBusiestMove(screenOf9Rows).perObject * nanosPerMilli;
-    return {measureBusiestMove(screenOf34Rows).perObject * nanosPerMilli, few, few * noise, "ns"};
+    BusiestMove few(screenOf9Rows);
+    BusiestMove many(screenOf34Rows);
+    for (int replay = 0; replay < replayCount; ++replay) {
+        few.replay();
+        many.replay();
+    }
+    const double floor = few.cost().perObject * nanosPerMilli;
+    return {many.cost().perObject * nanosPerMilli, floor, floor * noise, "ns"};
 }
 
 Figure measureAllocations() {

@@ -10,14 +10,17 @@ TEST(Lightning, ABoltJoinsItsEndsWithSixteenToEightyOneStrokes) {
     Random random(1);
     const Point from{10, 20};
     const Point to{400, 300};
+    BoltShape bolt;
     for (int i = 0; i < 50; ++i) {
-        const auto strokes = forkBolt(from, to, 1, random);
+        bolt.fork(from, to, 1, random);
+        const auto& strokes = bolt.strokes();
         EXPECT_GE(strokes.size(), 16U);
         EXPECT_LE(strokes.size(), 81U);
         EXPECT_EQ(std::ranges::count(strokes, from, &Stroke::from), 1);
         EXPECT_EQ(std::ranges::count(strokes, to, &Stroke::to), 1);
     }
-    for (const Stroke& stroke : forkBolt(from, from, 1, random))
+    bolt.fork(from, from, 1, random);
+    for (const Stroke& stroke : bolt.strokes())
         EXPECT_EQ(stroke.to, from);
 }
 

@@ -17,37 +17,35 @@ Point unitNormal(Point vector) {
 
 class Bolt final : public Node {
 public:
-    std::vector<Stroke> strokes;
+    BoltShape shape;
 
     [[nodiscard]] Rect bounds() const override { return {}; }
 
 protected:
     void paint(DrawList& list, const Paint& paint) const override {
-        for (const Stroke& stroke : strokes)
+        for (const Stroke& stroke : shape.strokes())
             stroke.draw(list, paint);
     }
 };
 
 } // namespace
 
-std::vector<Stroke> forkBolt(Point from, Point to, double thickness, Random& random) {
-    std::vector<Stroke> strokes{{from, to}};
+void BoltShape::fork(Point from, Point to, double thickness, Random& random) {
+    strokes_.assign({Stroke{from, to}});
     for (int generation = 0; generation < generations; ++generation) {
         const int bound = firstDisplacement >> generation;
-        std::vector<Stroke> halves;
-        halves.reserve(strokes.size() * 3);
-        for (const Stroke& stroke : strokes) {
+        halves_.clear();
+        for (const Stroke& stroke : strokes_) {
             const Point middle = (stroke.from + stroke.to) * 0.5 +
                                  unitNormal(stroke.to - stroke.from) * random.between(-bound, bound);
-            halves.push_back({stroke.from, middle, 8 * thickness, ice});
-            halves.push_back({middle, stroke.to, 4 * thickness, white});
+            halves_.push_back({stroke.from, middle, 8 * thickness, ice});
+            halves_.push_back({middle, stroke.to, 4 * thickness, white});
             if (random.between(1, splitsPerBranch) == 1)
-                halves.push_back(
+                halves_.push_back(
                     {middle, middle + (middle - stroke.from) * branchLength, 3 * thickness, faintIce});
         }
-        strokes = std::move(halves);
+        std::swap(strokes_, halves_);
     }
-    return strokes;
 }
 
 void Lightning::newLightning(Point from, Point to) {
@@ -55,7 +53,7 @@ void Lightning::newLightning(Point from, Point to) {
     Bolt& bolt = add<Bolt>();
     timers_.everyFrame(bolt, [this, &bolt, from, to] {
         if (!oneCycleDone && currentState == GameStates::lightning) {
-            bolt.strokes = forkBolt(from, to, thickness_, flicker_);
+            bolt.shape.fork(from, to, thickness_, flicker_);
             return;
         }
         currentState = GameStates::inGame;

@@ -9,8 +9,18 @@ namespace zindle {
 
 enum class GameStates { menu, pause, gameOver, levelSelection, lightning, inGame };
 
-/// One shape of a bolt, by midpoint displacement. `thickness` multiplies the widths of its strokes.
-std::vector<Stroke> forkBolt(Point from, Point to, double thickness, Random& random);
+/// The strokes of one bolt. It keeps their storage from shape to shape, since a bolt changes in every frame.
+class BoltShape {
+public:
+    /// A new shape, by midpoint displacement. `thickness` multiplies the widths of its strokes.
+    void fork(Point from, Point to, double thickness, Random& random);
+
+    [[nodiscard]] const std::vector<Stroke>& strokes() const { return strokes_; }
+
+private:
+    std::vector<Stroke> strokes_;
+    std::vector<Stroke> halves_;
+};
 
 /// Holds the bolts that are on the screen. Its coordinates are the screen's.
 class Lightning final : public Group {
