@@ -22,9 +22,14 @@ const Json& part(const Json& json, int position) {
     return json.is_array() && index < json.size() ? json[index] : absent();
 }
 
+/// The text in the cell's place of rows of texts; null when there is none.
+const std::string* textAt(const Json& rows, Cell cell) {
+    return part(part(rows, cell.yPos), cell.xPos).get_ptr<const std::string*>();
+}
+
 template <class Word, std::size_t count>
 std::optional<Word> readWord(const Json& rows, Cell cell, const std::array<Word, count>& words) {
-    if (const auto* text = part(part(rows, cell.yPos), cell.xPos).get_ptr<const std::string*>())
+    if (const std::string* text = textAt(rows, cell))
         for (const Word word : words)
             if (nameOf(word) == *text)
                 return word;
@@ -79,8 +84,7 @@ std::vector<Cell> readEmptyCells(const Json& json, Extent extent) {
     std::vector<Cell> empty;
     const Json& state = part(json, "state");
     for (const Cell cell : extent.cells())
-        if (const auto* text = part(part(state, cell.yPos), cell.xPos).get_ptr<const std::string*>();
-            text && *text == nothing)
+        if (const std::string* text = textAt(state, cell); text && *text == nothing)
             empty.push_back(cell);
     return empty;
 }
