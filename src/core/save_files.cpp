@@ -7,8 +7,15 @@
 namespace zindle {
 namespace {
 
-constexpr std::string_view profileFile = "user_data";
-constexpr std::string_view stepFile = "step_list";
+constexpr const char* profileFile = "user_data";
+constexpr const char* stepFile = "step_list";
+constexpr std::size_t longestQuote = 40;
+
+/// A field's name comes from the file, and must not break the console's line.
+std::string quotedName(const std::string& text) {
+    const std::string quote = encodeJson(text);
+    return quote.size() <= longestQuote ? quote : quote.substr(0, longestQuote) + "...";
+}
 
 } // namespace
 
@@ -17,26 +24,35 @@ SaveFiles::SaveFiles(Platform& platform, Config& config, UserData& userData)
       pair_(platform.files, profileFile, stepFile) {}
 
 void SaveFiles::load() {
+    keepDamagedChangeAside();
     pair_.settle();
     JsonValue profile = config_.loadObjectDirect(pair_.currentName(profileFile));
     const JsonValue steps = config_.loadObjectDirect(pair_.currentName(stepFile));
 
     if (exists(profileFile) && !profile->is_object())
         // The profile goes last: while it is there, the next start takes up what a kill interrupted.
-        aside_ = {.files = {stepFile, profileFile}, .label = "unreadable"};
+        aside_ = {.files = {stepFile, profileFile}, .reason = "cannot be read", .label = "unreadable"};
     else if (exists(stepFile) && !steps->is_object())
-        aside_ = {.files = {stepFile}, .label = "broken"};
+        aside_ = {.files = {stepFile}, .reason = "cannot be read", .label = "broken"};
 
     if (profile->is_object()) {
         config_.stepList.assign(*steps);
-        keepAside();
     } else {
         config_.stepList = {};
         userData_ = newProfile(config_);
         saveProfile();
         profile = profileJson(userData_);
     }
-    userData_ = completeProfile(*profile, config_);
+    CompletedProfile completed = completeProfile(*profile, config_);
+    userData_ = std::move(completed.profile);
+    if (!completed.damaged.empty())
+        // A saved game is never overwritten by one that could not be read whole.
+        aside_ = {.files = {stepFile, profileFile},
+                  .reason = fmt::format("has {} damaged field{}, such as {}", completed.damaged.size(),
+                                        completed.damaged.size() == 1 ? "" : "s",
+                                        quotedName(completed.damaged.front())),
+                  .label = "damaged"};
+    keepAside();
 }
 
 bool SaveFiles::saveOnExit() {
@@ -62,19 +78,35 @@ bool SaveFiles::exists(std::string_view name) const {
     return platform_.files.exists(Folder::documents, pair_.currentName(name));
 }
 
+void SaveFiles::keepDamagedChangeAside() {
+    if (pair_.currentName(profileFile) == profileFile)
+        return; // no change was interrupted
+    std::vector<std::string> staged;
+    for (const char* const name : {stepFile, profileFile})
+        if (std::string current = pair_.currentName(name); current != name)
+            staged.push_back(std::move(current));
+    const auto isReadable = [&](const std::string& name) {
+        return config_.loadObjectDirect(name)->is_object();
+    };
+    if (std::ranges::all_of(staged, isReadable))
+        return;
+    aside_ = {.files = std::move(staged), .reason = "cannot be read", .label = "unreadable"};
+    moveAside();
+}
+
 bool SaveFiles::keepAside() {
-    if (aside_.files.empty())
-        return true;
-    if (!pair_.settle())
-        return false;
+    return aside_.files.empty() || (pair_.settle() && moveAside());
+}
+
+bool SaveFiles::moveAside() {
     std::erase_if(aside_.files, [this](std::string_view name) { return !exists(name); });
     const std::string ending = freeAsideEnding();
     for (const std::string_view name : aside_.files) {
         const std::string keptName = std::string(name) + ending;
         if (!platform_.files.rename(name, keptName))
             return false;
-        platform_.console.print(R"(ERROR: "{}" cannot be read; "{}" is kept aside as "{}")",
-                                aside_.files.back(), name, keptName);
+        platform_.console.print(R"(ERROR: "{}" {}; "{}" is kept aside as "{}")", aside_.files.back(),
+                                aside_.reason, name, keptName);
     }
     aside_ = {};
     return true;

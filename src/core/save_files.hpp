@@ -24,12 +24,17 @@ public:
 private:
     /// Files that must get other names before anything is saved under theirs.
     struct Aside {
-        std::vector<std::string_view> files;
+        std::vector<std::string> files; ///< the one that tells the reason last
+        std::string reason;
         std::string_view label;
     };
 
     [[nodiscard]] bool exists(std::string_view name) const;
+    /// A change that a kill interrupted counts only if what it staged can be read. If not, the older pair
+    /// stays in force.
+    void keepDamagedChangeAside();
     bool keepAside();
+    bool moveAside();
     [[nodiscard]] std::string freeAsideEnding() const;
 
     Platform& platform_;

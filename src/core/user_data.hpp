@@ -134,6 +134,9 @@ JsonValue profileJson(const UserData& userData);
 
 /// A field that is missing, of the wrong kind or of an absurd size takes its default.
 UserData readProfile(const JsonValue& source);
+/// Reads over `userData` each field that `source` holds fit for it; every other field keeps its value. Gives
+/// the paths, such as "gameSetting/normal/step", of the fields that `source` holds but that are unfit.
+std::vector<std::string> readProfile(const JsonValue& source, UserData& userData);
 
 /// A title of `pPrizeItem`, drawn by weight; the empty text when nothing has any weight.
 std::string getPrizeFromUserData(const UserData& userData, Random& random);

@@ -133,12 +133,39 @@ TEST_F(RemoteCommands, SetTypesItsValuesAndNeitherCreatesNorReshapes) {
     EXPECT_FALSE(userData.popup["updateNewVer"].showTime);
     EXPECT_EQ(fieldOf(*userData.popup["updateNewVer"].body, "alpha"), 0.5);
 
-    set(R"({"sbShineTime": "soon", "sbShineScale": 1e300, "luckDir": 4, "upperluck": {"a": 1}, "lowerFull": []})"_json);
-    EXPECT_EQ(userData.sbShineTime, 500);
-    EXPECT_EQ(userData.sbShineScale, 1.5);
-    EXPECT_EQ(userData.luckDir, LuckDir::down);
+    set(R"({"sbShineTime": "soon", "sbShineScale": 1e300, "luckDir": 4, "upperluck": {"a": 1}, "lowerFull": [],
+        "currluck": true, "stbkBalloonStep": 2.5, "pPrizeItem": {"Love": -1, "Star": 9},
+        "popup": {"fbLogin": {"isShow": "soon", "showTime": 30}}, "sbShinePercent": "nan"})"_json);
+    EXPECT_EQ(userData.sbShineTime, 700) << "what a field cannot hold leaves it as it was";
+    EXPECT_EQ(userData.sbShineScale, 2);
+    EXPECT_EQ(userData.luckDir, LuckDir::up);
     EXPECT_EQ(userData.upperluck, 5);
     EXPECT_EQ(userData.lowerFull, 20);
+    EXPECT_EQ(userData.currluck, 0);
+    EXPECT_EQ(userData.stbkBalloonStep, 3);
+    EXPECT_EQ(userData.pPrizeItem.at("Love"), 70);
+    EXPECT_EQ(userData.pPrizeItem.at("Star"), 9) << "and the rest of the message still holds";
+    EXPECT_EQ(userData.popup["fbLogin"].isShow, PopupSwitch(1));
+    EXPECT_EQ(userData.popup["fbLogin"].showTime, 30);
+    EXPECT_EQ(userData.sbShinePercent, 90);
+}
+
+TEST_F(RemoteCommands, SetStoresLargeValuesThatTheGameCanHold) {
+    set(R"({"sbShinePercent": 1e7, "sbShineTime": 70000, "sbShineScale": 40000, "upperluck": -3e9,
+        "stbkBalloonStep": 500000000, "isShowFacebook": 2, "pPrizeItem": {"Love": 2000000}})"_json);
+    EXPECT_EQ(userData.sbShinePercent, 1e7);
+    EXPECT_EQ(userData.sbShineTime, 70000);
+    EXPECT_EQ(userData.sbShineScale, 40000);
+    EXPECT_EQ(userData.upperluck, -3e9);
+    EXPECT_EQ(userData.stbkBalloonStep, 500'000'000);
+    EXPECT_EQ(userData.isShowFacebook, 2);
+    EXPECT_EQ(userData.pPrizeItem.at("Love"), 2'000'000);
+
+    set(R"({"sbShineTime": -1, "stbkBalloonStep": 3e9, "upperluck": 1e300, "pPrizeItem": {"Love": -5}})"_json);
+    EXPECT_EQ(userData.sbShineTime, 70000) << "a duration is never negative";
+    EXPECT_EQ(userData.stbkBalloonStep, 500'000'000) << "beyond what an int holds with room";
+    EXPECT_EQ(userData.upperluck, -3e9) << "beyond what sums keep finite and exact";
+    EXPECT_EQ(userData.pPrizeItem.at("Love"), 2'000'000) << "a weight is never negative";
 }
 
 } // namespace

@@ -78,6 +78,20 @@ void playTwoGames(Session& session) {
     session.play(2, 3);
 }
 
+/// The game that a session of this build saves: game 1, some steps in.
+void saveAGame(const TempFolder& folder, int steps) {
+    Session session(folder);
+    session.saves.load();
+    session.play(1, steps);
+    ASSERT_TRUE(session.saves.saveOnExit());
+}
+
+void changeProfile(const TempFolder& folder, const std::function<void(Json&)>& change) {
+    Json profile = Json::parse(contentOf(folder.path() / "user_data"));
+    change(profile);
+    std::ofstream(folder.path() / "user_data") << profile.dump();
+}
+
 std::int64_t gameAfterRestart(const TempFolder& folder) {
     Session session(folder);
     session.saves.load();
@@ -201,13 +215,98 @@ TEST_P(InterruptedSave, NeverCostsAnUnreadableProfile) {
 
 TEST(SaveFiles, AnUnreadableStepListCostsOnlyTheSteps) {
     const TempFolder folder;
-    std::ofstream(folder.path() / "user_data") << R"({"stepBack": 4})";
+    saveAGame(folder, 3);
+    changeProfile(folder, [](Json& profile) { profile["stepBack"] = 4; });
+    fs::remove(folder.path() / "step_list");
     fs::create_directory(folder.path() / "step_list");
     Session session(folder);
     session.saves.load();
     EXPECT_EQ(session.userData.stepBack, 4);
     EXPECT_TRUE(session.saves.saveOnExit());
     EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list", "step_list.broken-1"));
+}
+
+TEST(SaveFiles, ADamagedFieldKeepsThePairAsideAndAWholeStepListContinuesTheGame) {
+    const struct {
+        const char* damage;
+        std::function<void(Json&)> change;
+        std::int64_t game; ///< that the restart continues
+    } cases[] = {
+        {"a key of the step", [](Json& profile) { profile["gameSetting"]["normal"].erase("step"); }, 1},
+        {"a step of a wrong kind", [](Json& profile) { profile["gameSetting"]["normal"]["step"] = "12"; }, 1},
+        {"an impossible step", [](Json& profile) { profile["gameSetting"]["normal"]["step"] = -2; }, 1},
+        {"a step of null", [](Json& profile) { profile["gameSetting"]["normal"]["step"] = nullptr; }, 1},
+        {"no classic record", [](Json& profile) { profile["gameSetting"]["normal"] = 5; }, -1},
+        {"no game setting", [](Json& profile) { profile["gameSetting"] = Json::array(); }, -1},
+        {"another field", [](Json& profile) { profile["soundVolume"] = "loud"; }, 1},
+        {"an entry of a map", [](Json& profile) { profile["exist"]["coin"] = 1.5; }, 1},
+    };
+    for (const auto& [damage, change, game] : cases) {
+        SCOPED_TRACE(damage);
+        const TempFolder folder;
+        saveAGame(folder, 12);
+        const std::string steps = contentOf(folder.path() / "step_list");
+        changeProfile(folder, change);
+        const std::string profile = contentOf(folder.path() / "user_data");
+
+        Session session(folder);
+        session.saves.load();
+        EXPECT_EQ(contentOf(folder.path() / "user_data.damaged-1"), profile);
+        EXPECT_EQ(contentOf(folder.path() / "step_list.damaged-1"), steps);
+        EXPECT_TRUE(session.hasPrinted("damaged"));
+        EXPECT_EQ(session.userData.gameSetting.normal.step, 12);
+        EXPECT_EQ(session.loadedGame(), game) << "the score goes with its record";
+        ASSERT_TRUE(session.saves.saveOnExit());
+        EXPECT_EQ(Json::parse(contentOf(folder.path() / "step_list")).size(), 12U);
+    }
+}
+
+TEST(SaveFiles, ADamagedStepStartsANewGameWhenTheStepListIsNotOneRun) {
+    const TempFolder folder;
+    saveAGame(folder, 12);
+    changeProfile(folder, [](Json& profile) { profile["gameSetting"]["normal"]["step"] = "x"; });
+    Json steps = Json::parse(contentOf(folder.path() / "step_list"));
+    steps.erase("step_normal_5");
+    std::ofstream(folder.path() / "step_list") << steps.dump();
+
+    Session session(folder);
+    session.saves.load();
+    EXPECT_EQ(session.userData.gameSetting.normal.step, 0);
+    EXPECT_TRUE(fs::exists(folder.path() / "step_list.damaged-1"));
+}
+
+TEST(SaveFiles, WhatAnOlderBuildLacksIsNoDamage) {
+    const TempFolder folder;
+    saveAGame(folder, 2);
+    changeProfile(folder, [](Json& profile) {
+        for (const char* field :
+             {"currluckValue", "sbShineTime", "popup", "stats", "fb", "hScore", "isFbLogin"})
+            profile.erase(field);
+        profile["gameSetting"].erase("blitz");
+        profile["gameSetting"]["normal"].erase("hScore");
+    });
+    Session session(folder);
+    session.saves.load();
+    EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list"));
+    EXPECT_EQ(session.loadedGame(), 1);
+}
+
+TEST(SaveFiles, AnUnreadableStagedChangeIsKeptAsideAndTheOlderPairStays) {
+    for (const bool isProfileBroken : {true, false}) {
+        const TempFolder folder;
+        saveAGame(folder, 4);
+        std::ofstream(folder.path() / "user_data.new") << (isProfileBroken ? "{\"stepBack\"" : "{}");
+        std::ofstream(folder.path() / "step_list.new") << (isProfileBroken ? "{}" : "[");
+
+        Session session(folder);
+        session.saves.load();
+        EXPECT_EQ(session.loadedGame(), 1);
+        EXPECT_EQ(session.userData.gameSetting.normal.step, 4);
+        EXPECT_THAT(namesIn(folder),
+                    UnorderedElementsAre("user_data", "step_list", "user_data.new.unreadable-1",
+                                         "step_list.new.unreadable-1"));
+        EXPECT_TRUE(session.hasPrinted("user_data.new"));
+    }
 }
 
 } // namespace

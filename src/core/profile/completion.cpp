@@ -14,6 +14,25 @@ constexpr std::array idleTotals{
     "totalRestartGame",     "totalStepBackUsed",  "totalPrizeSentCount", "totalPrizeCaughtCount",
     "totalPrizeCaughtCost", "totalPrizeSellCost", "totalPrizeHave",      "totalInStepTime"};
 
+// Every build has written these, and none has completed them.
+constexpr std::array alwaysSaved{"/stepBack",
+                                 "/exist",
+                                 "/soundVolume",
+                                 "/musicVolume",
+                                 "/gameSetting/showHowToPlay",
+                                 "/gameSetting/normal/step",
+                                 "/gameSetting/normal/score"};
+constexpr std::string_view classicStep = "gameSetting/normal/step";
+
+std::vector<std::string> missingFields(const Json& saved) {
+    std::vector<std::string> missing;
+    for (const char* const pointer : alwaysSaved) {
+        if (const Json::json_pointer field(pointer); !saved.contains(field) || saved.at(field).is_null())
+            missing.emplace_back(pointer + 1);
+    }
+    return missing;
+}
+
 Json zeroes(std::span<const char* const> names) {
     Json record = Json::object();
     for (const char* name : names)
@@ -91,17 +110,21 @@ UserData newProfile(const Config& config) {
     return profile;
 }
 
-UserData completeProfile(const Json& saved, const Config& config) {
+CompletedProfile completeProfile(const Json& saved, const Config& config) {
     Json completed = saved;
     completeGameSetting(recordAt(completed, "gameSetting"));
     completeGroups(completed);
 
-    UserData profile = readProfile(std::move(completed));
+    CompletedProfile result{.damaged = missingFields(saved)};
+    std::ranges::move(readProfile(std::move(completed), result.profile), std::back_inserter(result.damaged));
+    UserData& profile = result.profile;
     profile.popup.merge(shippedPopups());
     ++profile.sessionCount;
     noteVersion(profile, config.currVer);
     copySettings(profile, config);
-    return profile;
+    if (std::ranges::find(result.damaged, classicStep) != result.damaged.end())
+        profile.gameSetting.normal.step = config.stepList.newestOfRun().value_or(0);
+    return result;
 }
 
 } // namespace zindle

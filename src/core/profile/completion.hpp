@@ -8,7 +8,15 @@ namespace zindle {
 
 UserData newProfile(const Config& config);
 
-/// The profile for this start, from the JSON object that was saved. It counts the start.
-UserData completeProfile(const Json& saved, const Config& config);
+struct CompletedProfile {
+    UserData profile;
+    /// Where a field took its default for damage: it was unfit, or every profile has had it and this one
+    /// lacks it. A field that only an older build's profile lacks is no damage.
+    std::vector<std::string> damaged;
+};
+
+/// The profile for this start, from the JSON object that was saved. It counts the start. A classic step that
+/// was damaged is taken from the step list of `config`, where that is one whole run.
+CompletedProfile completeProfile(const Json& saved, const Config& config);
 
 } // namespace zindle

@@ -13,15 +13,14 @@ struct ValueRange {
     double high = 0;
 };
 
-// Wide enough for anything that play can reach, and narrow enough for the game's sums not to overflow.
+// A value is refused only where the game cannot hold it or its sums would break: not a number, beyond the
+// field's type with room for what play adds, or a count below zero. Any other is the maker's to choose.
 namespace sane {
-constexpr ValueRange unit{0, 1};
-constexpr ValueRange count{0, 1e9};
-constexpr ValueRange tally{0, 1e15};
-constexpr ValueRange tuning{-1e6, 1e6};
-constexpr ValueRange amount{0, 1e6};
-constexpr ValueRange scale{0, 100};
-constexpr ValueRange duration{0, 60'000};
+constexpr ValueRange unit{0, 1};       ///< a volume
+constexpr ValueRange count{0, 1e9};    ///< whole, never negative, and with room to grow in an int
+constexpr ValueRange whole{-1e9, 1e9}; ///< a whole number that nothing adds to
+constexpr ValueRange tally{0, 1e15};   ///< points, which stay exact in a double
+constexpr ValueRange number{-1e15, 1e15};
 constexpr std::size_t textBytes = 2000;
 } // namespace sane
 
@@ -35,7 +34,7 @@ void describe(auto& field, MaybeConst<ModeState> auto& mode) {
 }
 
 void describe(auto& field, MaybeConst<GameSetting> auto& setting) {
-    field("isFirstStart", setting.isFirstStart, sane::unit);
+    field("isFirstStart", setting.isFirstStart, sane::whole);
     field("showHowToPlay", setting.showHowToPlay);
     field("normal", setting.normal);
     field("blitz", setting.blitz);
@@ -61,44 +60,44 @@ void describe(auto& field, MaybeConst<StatsFilter> auto& stats) {
 }
 
 void describe(auto& field, MaybeConst<PopupEntry> auto& entry) {
-    field("isShow", entry.isShow, sane::tuning);
-    field("showTime", entry.showTime, sane::count);
+    field("isShow", entry.isShow, sane::whole);
+    field("showTime", entry.showTime, sane::whole);
     field("body", entry.body);
 }
 
 /// The luck fields that came into the profile together, with `currluckValue`.
 void describeLuckWave(auto& field, auto& luck) {
-    field("currluckValue", luck.currluckValue, sane::tuning);
-    field("currluck", luck.currluck, sane::tuning);
-    field("upperluck", luck.upperluck, sane::tuning);
-    field("lowerluck", luck.lowerluck, sane::tuning);
+    field("currluckValue", luck.currluckValue, sane::number);
+    field("currluck", luck.currluck, sane::number);
+    field("upperluck", luck.upperluck, sane::number);
+    field("lowerluck", luck.lowerluck, sane::number);
     field("luckDir", luck.luckDir);
-    field("luckFazaWav", luck.luckFazaWav, sane::tuning);
-    field("luckShift", luck.luckShift, sane::tuning);
-    field("luckShiftDeltaStep", luck.luckShiftDeltaStep, sane::tuning);
-    field("currluckShift", luck.currluckShift, sane::tuning);
-    field("luckShiftDeltaStepBack", luck.luckShiftDeltaStepBack, sane::tuning);
-    field("outluck", luck.outluck, sane::tuning);
+    field("luckFazaWav", luck.luckFazaWav, sane::number);
+    field("luckShift", luck.luckShift, sane::number);
+    field("luckShiftDeltaStep", luck.luckShiftDeltaStep, sane::number);
+    field("currluckShift", luck.currluckShift, sane::number);
+    field("luckShiftDeltaStepBack", luck.luckShiftDeltaStepBack, sane::number);
+    field("outluck", luck.outluck, sane::number);
 }
 
 /// The fields that the maker's server may read and change, each with all that it holds.
 void describeTuning(auto& field, auto& profile) {
     describeLuckWave(field, profile);
-    field("currFull", profile.currFull, sane::tuning);
-    field("upperFull", profile.upperFull, sane::tuning);
-    field("lowerFull", profile.lowerFull, sane::tuning);
+    field("currFull", profile.currFull, sane::number);
+    field("upperFull", profile.upperFull, sane::number);
+    field("lowerFull", profile.lowerFull, sane::number);
     field("popup", profile.popup);
-    field("pPrize", profile.pPrize, sane::amount);
-    field("pPrizeItem", profile.pPrizeItem, sane::amount);
-    field("stbkBalloonStep", profile.stbkBalloonStep, sane::tuning);
-    field("facebookBalloonStep", profile.facebookBalloonStep, sane::tuning);
-    field("BalloonTouchable", profile.BalloonTouchable, sane::unit);
-    field("isShowFacebook", profile.isShowFacebook, sane::unit);
-    field("isForceShowFacebookBalloon", profile.isForceShowFacebookBalloon, sane::unit);
-    field("sbShinePercent", profile.sbShinePercent, sane::tuning);
-    field("sbShineScale", profile.sbShineScale, sane::scale);
-    field("sbShineTime", profile.sbShineTime, sane::duration);
-    field("isHintAvailable", profile.isHintAvailable, sane::unit);
+    field("pPrize", profile.pPrize, sane::number);
+    field("pPrizeItem", profile.pPrizeItem, sane::count);
+    field("stbkBalloonStep", profile.stbkBalloonStep, sane::whole);
+    field("facebookBalloonStep", profile.facebookBalloonStep, sane::whole);
+    field("BalloonTouchable", profile.BalloonTouchable, sane::whole);
+    field("isShowFacebook", profile.isShowFacebook, sane::whole);
+    field("isForceShowFacebookBalloon", profile.isForceShowFacebookBalloon, sane::whole);
+    field("sbShinePercent", profile.sbShinePercent, sane::number);
+    field("sbShineScale", profile.sbShineScale, sane::number);
+    field("sbShineTime", profile.sbShineTime, sane::count);
+    field("isHintAvailable", profile.isHintAvailable, sane::whole);
 }
 
 /// The fields that the maker's server may only read.
@@ -107,11 +106,11 @@ void describeReport(auto& field, auto& profile) {
     field("prevVer", profile.prevVer);
     field("sessionCount", profile.sessionCount, sane::count);
     field("market", profile.market);
-    field("isDebug", profile.isDebug, sane::unit);
-    field("mapScale", profile.mapScale, sane::scale);
-    field("contentWidth", profile.contentWidth, sane::amount);
-    field("contentHeight", profile.contentHeight, sane::amount);
-    field("BoxFillPercent", profile.BoxFillPercent, sane::amount);
+    field("isDebug", profile.isDebug, sane::whole);
+    field("mapScale", profile.mapScale, sane::number);
+    field("contentWidth", profile.contentWidth, sane::number);
+    field("contentHeight", profile.contentHeight, sane::number);
+    field("BoxFillPercent", profile.BoxFillPercent, sane::number);
 }
 
 void describe(auto& field, MaybeConst<UserData> auto& profile) {
@@ -129,10 +128,10 @@ void describe(auto& field, MaybeConst<UserData> auto& profile) {
     field("musicVolume", profile.musicVolume, sane::unit);
     field("soundOn", profile.soundOn);
     field("musicOn", profile.musicOn);
-    field("isHintOn", profile.isHintOn, sane::unit);
+    field("isHintOn", profile.isHintOn, sane::whole);
     field("isFbLogin", profile.isFbLogin);
     field("fb", profile.fb);
-    field("currFartValue", profile.currFartValue, sane::tuning);
+    field("currFartValue", profile.currFartValue, sane::number);
 }
 
 } // namespace zindle

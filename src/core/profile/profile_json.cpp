@@ -35,30 +35,38 @@ void emptyAbsurdTexts(Json& json) {
         json = "";
 }
 
-/// Each `read` says whether the JSON was fit for the value. If not, the value keeps its default.
+/// Each `read` says whether the JSON was fit for the value. If not, the value keeps what it held, and the
+/// field's path is noted when the JSON names it at all.
 class Reader {
 public:
-    explicit Reader(const Json& record) : record_(record) {}
+    Reader(const Json& record, std::string path, std::vector<std::string>& unfit)
+        : record_(record), path_(std::move(path)), unfit_(unfit) {}
 
     void operator()(std::string_view name, auto& value, ValueRange range = {}) const {
-        read(fieldOf(record_, name), value, range);
+        const Json& json = fieldOf(record_, name);
+        if (!read(json, value, range, pathOf(name)) && !json.is_null())
+            unfit_.push_back(pathOf(name));
     }
 
 private:
+    [[nodiscard]] std::string pathOf(std::string_view name) const {
+        return path_.empty() ? std::string(name) : path_ + '/' + std::string(name);
+    }
+
     template <Number Value>
-    static bool read(const Json& json, Value& value, ValueRange range) {
+    bool read(const Json& json, Value& value, ValueRange range, const std::string&) const {
         if (!json.is_number())
             return false;
         const auto number = json.get<double>();
         const bool isWholeEnough = std::floating_point<Value> || number == std::trunc(number);
-        if (number < range.low || number > range.high || !isWholeEnough)
+        if (!std::isfinite(number) || number < range.low || number > range.high || !isWholeEnough)
             return false;
         value = static_cast<Value>(number);
         return true;
     }
 
     template <Word Value>
-    static bool read(const Json& json, Value& value, ValueRange) {
+    bool read(const Json& json, Value& value, ValueRange, const std::string&) const {
         const auto words = wordsOf(value);
         const auto word = std::ranges::find_if(words, [&](const char* each) { return json == each; });
         if (word != words.end())
@@ -66,35 +74,42 @@ private:
         return word != words.end();
     }
 
-    static bool read(const Json& json, bool& value, ValueRange) {
+    bool read(const Json& json, bool& value, ValueRange, const std::string&) const {
         if (json.is_boolean())
             value = json.get<bool>();
         return json.is_boolean();
     }
 
-    static bool read(const Json& json, std::string& value, ValueRange) {
+    bool read(const Json& json, std::string& value, ValueRange, const std::string&) const {
         if (isSaneText(json))
             value = json.get<std::string>();
         return isSaneText(json);
     }
 
-    static bool read(const Json& json, std::vector<std::string>& texts, ValueRange) {
+    /// The texts that are fit; false when any was not.
+    bool read(const Json& json, std::vector<std::string>& texts, ValueRange, const std::string&) const {
         if (!json.is_array())
             return false;
+        texts.clear();
         for (const Json& text : json)
             if (isSaneText(text))
                 texts.push_back(text.get<std::string>());
+        return texts.size() == json.size();
+    }
+
+    bool read(const Json& json, PopupSwitch& value, ValueRange range, const std::string& path) const {
+        if (json.is_boolean()) {
+            value = json.get<bool>();
+            return true;
+        }
+        int number = std::holds_alternative<int>(value) ? std::get<int>(value) : 0;
+        if (!read(json, number, range, path))
+            return false;
+        value = number;
         return true;
     }
 
-    static bool read(const Json& json, PopupSwitch& value, ValueRange range) {
-        if (!json.is_boolean())
-            return read(json, value.emplace<int>(), range);
-        value = json.get<bool>();
-        return true;
-    }
-
-    static bool read(const Json& json, JsonValue& value, ValueRange) {
+    bool read(const Json& json, JsonValue& value, ValueRange, const std::string&) const {
         Json open = json;
         emptyAbsurdTexts(open);
         value = std::move(open);
@@ -102,37 +117,48 @@ private:
     }
 
     template <class Value>
-    static bool read(const Json& json, std::optional<Value>& value, ValueRange range) {
-        if (Value present{}; read(json, present, range))
-            value = present;
-        else if (json.is_null())
+    bool read(const Json& json, std::optional<Value>& value, ValueRange range,
+              const std::string& path) const {
+        if (json.is_null()) {
             value.reset();
+            return true;
+        }
+        Value present = value.value_or(Value{});
+        if (!read(json, present, range, path))
+            return false;
+        value = present;
         return true;
     }
 
+    /// An entry that is unfit keeps the value it had, and one that had none is left out.
     template <class Value>
-    static bool read(const Json& json, ByName<Value>& map, ValueRange range) {
+    bool read(const Json& json, ByName<Value>& map, ValueRange range, const std::string& path) const {
         if (!json.is_object())
             return false;
-        const ByName<Value> defaults = std::exchange(map, {});
+        const ByName<Value> before = std::exchange(map, {});
+        const Reader entries(json, path, unfit_);
         for (const auto& [name, entry] : json.items()) {
-            const auto fallback = defaults.find(name);
-            Value value = fallback == defaults.end() ? Value{} : fallback->second;
-            if (read(entry, value, range) || fallback != defaults.end())
+            const auto earlier = before.find(name);
+            Value value = earlier == before.end() ? Value{} : earlier->second;
+            const bool isFit = entries.read(entry, value, range, entries.pathOf(name));
+            if (!isFit)
+                unfit_.push_back(entries.pathOf(name));
+            if (isFit || earlier != before.end())
                 map.emplace(name, std::move(value));
         }
         return true;
     }
 
     template <class Record>
-    static bool read(const Json& json, Record& record, ValueRange) {
-        const Reader reader(json);
-        if (json.is_object())
-            describe(reader, record);
+    bool read(const Json& json, Record& record, ValueRange, const std::string& path) const {
+        if (const Reader fields(json, path, unfit_); json.is_object())
+            describe(fields, record);
         return json.is_object();
     }
 
     const Json& record_;
+    std::string path_;
+    std::vector<std::string>& unfit_;
 };
 
 /// Writes over the JSON that was read, so that what the description does not name stays as it came.
@@ -206,12 +232,18 @@ JsonValue profileJson(const UserData& userData) {
     return json;
 }
 
-UserData readProfile(const JsonValue& source) {
-    UserData userData;
-    const Reader reader(*source);
-    describe(reader, userData);
+std::vector<std::string> readProfile(const JsonValue& source, UserData& userData) {
+    std::vector<std::string> unfit;
+    const Reader fields(*source, {}, unfit);
+    describe(fields, userData);
     mendPopupBodies(userData.popup);
     userData.source = source;
+    return unfit;
+}
+
+UserData readProfile(const JsonValue& source) {
+    UserData userData;
+    readProfile(source, userData);
     return userData;
 }
 

@@ -34,7 +34,8 @@ void addProfileListner(clsConnect& connect, const Owner& owner, UserData& userDa
                 return JsonValue::record({{"userData", profileJson(userData)}});
             },
         .write =
-            [&userData](const JsonValue& fields) { userData = readProfile(fieldOf(*fields, "userData")); },
+            // A value that a field cannot hold leaves that field as it was.
+        [&userData](const JsonValue& fields) { readProfile(fieldOf(*fields, "userData"), userData); },
     };
     allowList.callGlobal["openPopup"] = [open = std::move(openPopup)](const JsonValue& name) {
         if (name->is_string())

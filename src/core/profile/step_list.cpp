@@ -3,10 +3,27 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+
 namespace zindle {
 
+namespace {
+
+constexpr std::string_view keyStart = "step_normal_";
+
+/// The step that a key names, if it names one.
+std::optional<int> stepOfKey(std::string_view key) {
+    int step = 0;
+    const std::string_view digits = key.substr(std::min(key.size(), keyStart.size()));
+    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), step);
+    return read.ec == std::errc() && step > 0 && key == stepKey(step) ? std::optional(step) : std::nullopt;
+}
+
+} // namespace
+
 std::string stepKey(int step) {
-    return fmt::format("step_normal_{}", step);
+    return fmt::format("{}{}", keyStart, step);
 }
 
 void StepList::store(std::string key, const Json& record) {
@@ -25,6 +42,18 @@ void StepList::assign(const Json& records) {
     if (records.is_object())
         for (const auto& [key, record] : records.items())
             store(key, record);
+}
+
+std::optional<int> StepList::newestOfRun() const {
+    std::vector<int> steps;
+    for (const auto& [key, record] : records_)
+        if (const auto step = stepOfKey(key))
+            steps.push_back(*step);
+    if (steps.empty())
+        return std::nullopt;
+    std::ranges::sort(steps);
+    const bool isUnbroken = steps.back() - steps.front() + 1 == std::ssize(steps);
+    return isUnbroken ? std::optional(steps.back()) : std::nullopt;
 }
 
 std::string StepList::encodeRun(int step, int depth) const {

@@ -4,6 +4,7 @@
 #include "core/json_value.hpp"
 
 #include <map>
+#include <optional>
 
 namespace zindle {
 
@@ -18,6 +19,8 @@ public:
 
     /// Takes the members of a JSON object in place of all it held. Any other value leaves it empty.
     void assign(const Json& records);
+    /// The number of the newest record, when the records are those of one unbroken run of steps.
+    [[nodiscard]] std::optional<int> newestOfRun() const;
     /// A JSON object of `step` and up to `depth` steps before it. A missing step ends the run.
     [[nodiscard]] std::string encodeRun(int step, int depth) const;
 
