@@ -52,9 +52,14 @@ TEST_F(Announcement, TheLoginOfferWaitsForOneAndForItsSecond) {
 }
 
 TEST_F(Announcement, TheSlotHoldsOneUntilHalfASecondIntoItsClosing) {
+    announcements.openPopup("unheardOf");
+    EXPECT_FALSE(announcements.popup);
     userData.popup["bodiless"] = {};
     announcements.openPopup("bodiless");
-    announcements.openPopup("unheardOf");
+    EXPECT_TRUE(announcements.popup) << "an absent body counts as an empty one";
+    wait(1s);
+    tap(button("close"));
+    wait(600ms);
     EXPECT_FALSE(announcements.popup);
 
     announcements.openPopup("fbLogin");

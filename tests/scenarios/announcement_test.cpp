@@ -65,5 +65,22 @@ TEST_F(Announcing, TheServerOpensOneAtATimeWhateverItHasDoneToTheBody) {
     EXPECT_THAT(play.texts(), Contains("Update Now!"));
 }
 
+TEST_F(Announcing, ARecordWithoutABodyOpensEmptyAndIsSpent) {
+    auto& records = play.profile().popup;
+    records["updateNewVer"] = {.isShow = true};
+    records["fbLogin"] = {.isShow = 1, .showTime = play.profile().sessionTime + 3};
+    play("wait 4000");
+    ASSERT_THAT(play.popups(), ElementsAre("clsPopupA"));
+    EXPECT_EQ(records["fbLogin"].isShow, PopupSwitch(0));
+    play("tap close; wait 600; life resume; wait 2000");
+    ASSERT_THAT(play.popups(), ElementsAre("clsPopupA"));
+    EXPECT_EQ(records["updateNewVer"].isShow, PopupSwitch(false));
+    play("tap close; wait 600");
+    EXPECT_THAT(play.popups(), IsEmpty());
+
+    serverOpens("sale");
+    EXPECT_THAT(play.popups(), IsEmpty()) << "a name without a record opens nothing";
+}
+
 } // namespace
 } // namespace zindle

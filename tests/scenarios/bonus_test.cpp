@@ -91,6 +91,31 @@ TEST(Bonus, EachKindTakesItsTargetsAndScoresThem) {
     }
 }
 
+TEST(Bonus, ItsPointsRaiseTheBestScoreAndReachTheScoreExchange) {
+    Play play;
+    play("open clsAchievementBoard; wait 3000; tap close; wait 1500"); // logs in
+    play.startClassic({"rrr*...r", "..b+..w.", ".......", ".......", ".......", "..y...."});
+    play("swipe 7 1 5 1; wait 4000");
+    const ModeState& classic = play.profile().gameSetting.normal;
+    EXPECT_EQ(classic.score, 4 + 2 * 3 + 3 * 2);
+    EXPECT_EQ(classic.hScore, classic.score);
+    EXPECT_THAT(play.consoleLines, testing::Contains(testing::HasSubstr("sendMyScore 1600 normal")));
+}
+
+TEST(Bonus, OnlyAGroupThatEarnsNoneIsNotedOnTheConsole) {
+    for (const auto& [rows, line] : {std::pair<BoardText, const char*>{{"rrrr..r", "rr....."}, nullptr},
+                                     {{"rrr...r", "b......"}, "a group of 4 earns no bonus box"}}) {
+        Play play;
+        play.startClassic(rows);
+        play("swipe 7 1 5 1; wait 1000");
+        const auto warning = testing::Contains(testing::HasSubstr("getBonusName"));
+        if (line)
+            EXPECT_THAT(play.consoleLines, testing::Contains(testing::HasSubstr(line)));
+        else
+            EXPECT_THAT(play.consoleLines, testing::Not(warning));
+    }
+}
+
 TEST(Bonus, NothingOfAReplacedBoardReachesTheNext) {
     const BoardText boards[] = {
         {"rr*r...r", "bywm..."}, {"rr+r...r", "by....."}, {"rr!r...r", "b.....r"}, {"rrr...r", "rrrr..."}};

@@ -54,6 +54,8 @@ void clsBoxField::resolveMove(const Move& move) {
 
 void clsBoxField::clearGroups(const Clearing& clearing) {
     for (const ClearedGroup& group : clearing.groups) {
+        if (const auto size = std::ssize(group.cells); !getBonusName(static_cast<int>(size)))
+            platform_.console.print("WARNING: getBonusName: a group of {} earns no bonus box", size);
         if (group.reward)
             scheduleReward(group.cells, *group.reward);
         for (const Cell cell : group.cells)
@@ -64,19 +66,20 @@ void clsBoxField::clearGroups(const Clearing& clearing) {
 
 void clsBoxField::scoreClearing(int count) {
     addPoints(getPoints(count));
-    if (state_.score > state_.hScore) {
-        state_.hScore = state_.score;
-        game_.social.facebook.sendMyScore(state_.score, mode_);
-    }
     if (isClassic())
         game_.announcements.checkShowPopup({PopupPoint::newScore});
     game_.social.gameNetwork.onSubmitScore();
 }
 
+/// A bonus box adds its points after the clearing, and they count towards the best score all the same.
 void clsBoxField::addPoints(int points) {
     state_.score += points;
     if (links.scoreCounter)
         links.scoreCounter->set(state_.score);
+    if (state_.score > state_.hScore) {
+        state_.hScore = state_.score;
+        game_.social.facebook.sendMyScore(state_.score, mode_);
+    }
 }
 
 /// A swipe can still push the shrinking boxes along, so the cell is chosen from where they last stood.

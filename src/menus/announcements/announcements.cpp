@@ -26,11 +26,12 @@ void Announcements::closePopup() {
     popup.reset();
 }
 
-/// Null while the slot is full, and for a record that is missing or has no body.
+/// Null while the slot is full, and for a record that is missing. A record without a body opens an empty
+/// popup, which has a close button.
 PopupEntry* Announcements::openable(std::string_view popupName) const {
     auto& records = core_.userData.popup;
     const auto record = records.find(popupName);
-    return popup || record == records.end() || !record->second.body ? nullptr : &record->second;
+    return popup || record == records.end() ? nullptr : &record->second;
 }
 
 bool Announcements::showUpdateNotice() {
