@@ -240,6 +240,7 @@ TEST(SaveFiles, ADamagedFieldKeepsThePairAsideAndAWholeStepListContinuesTheGame)
         {"no game setting", [](Json& profile) { profile["gameSetting"] = Json::array(); }, -1},
         {"another field", [](Json& profile) { profile["soundVolume"] = "loud"; }, 1},
         {"an entry of a map", [](Json& profile) { profile["exist"]["coin"] = 1.5; }, 1},
+        {"a record that the start completes", [](Json& profile) { profile["gameSetting"]["blitz"] = 5; }, 1},
     };
     for (const auto& [damage, change, game] : cases) {
         SCOPED_TRACE(damage);

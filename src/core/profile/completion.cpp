@@ -115,8 +115,10 @@ CompletedProfile completeProfile(const Json& saved, const Config& config) {
     completeGameSetting(recordAt(completed, "gameSetting"));
     completeGroups(completed);
 
+    // Read as it was saved, since the completion puts fresh records in the place of damaged ones.
     CompletedProfile result{.damaged = missingFields(saved)};
-    std::ranges::move(readProfile(std::move(completed), result.profile), std::back_inserter(result.damaged));
+    std::ranges::move(readProfile(saved, result.profile), std::back_inserter(result.damaged));
+    result.profile = readProfile(std::move(completed));
     UserData& profile = result.profile;
     profile.popup.merge(shippedPopups());
     ++profile.sessionCount;
