@@ -7,6 +7,15 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// The software OpenGL driver brings in a library with thread-local variables of its own, whose block the
+// first drawing thread takes from the heap. The sanitizers' runtime guesses where such a block ends, and when
+// the block happens to start 16 bytes past a page it reads the size from the heap's own record before it.
+// The leak check at exit then scans that made-up range and dies of a segmentation fault. The blocks are the
+// dynamic linker's allocations, which the leak check scans anyway, so nothing is lost by not guessing.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace zindle {
