@@ -1,0 +1,22 @@
+// Text that someone typed, made safe to show inside a message of one line on a terminal.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zindle {
+
+/// Characters of a quoted value that are shown; a path or an address of any use is shorter.
+constexpr std::size_t quotedLength = 80;
+
+/// `text` in double quotes. Quotes and backslashes, control characters (which could break the line, pose
+/// as a message of their own or steer the terminal) and bytes that are not UTF-8 are written as C escapes.
+/// A text longer than `quotedLength` characters is cut, and "..." after the closing quote says so.
+[[nodiscard]] std::string inQuotes(std::string_view text);
+
+/// A whole message with the same escapes, except that quotes and backslashes stay as they are: a value
+/// that `inQuotes` made shows unchanged. Cut to `longest` characters, and then it ends in "...".
+[[nodiscard]] std::string printable(std::string_view text, std::size_t longest);
+
+} // namespace zindle
