@@ -3,7 +3,6 @@
 #include "core/bxlib.hpp"
 #include "platform/accounts/sample_people.hpp"
 #include "platform/display/picture_file.hpp"
-#include "platform/net/wire.hpp"
 #include "standin/sample_avatar.hpp"
 
 namespace zindle {
@@ -32,8 +31,7 @@ HttpReply serveAvatar(const HttpRequest& request) {
 
 LocalSocialNetwork::LocalSocialNetwork(Platform& platform, std::string graphUrl)
     : platform_(platform), graphUrl_(std::move(graphUrl)) {
-    if (const auto address = parseWebAddress(graphUrl_))
-        platform_.http.serve(address->host, serveAvatar);
+    platform_.http.serve(graphUrl_, serveAvatar);
 }
 
 void LocalSocialNetwork::login(const std::string& /*appId*/, const std::vector<std::string>& /*permissions*/,

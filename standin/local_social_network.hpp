@@ -9,7 +9,7 @@ namespace zindle {
 /// Answers a moment later, and with an error while the network is down.
 class LocalSocialNetwork final : public SocialNetwork, public Owner {
 public:
-    /// Serves the avatars in place of the host of `graphUrl`.
+    /// Serves the avatars in place of the scheme, host and port of `graphUrl`, which must be a web address.
     LocalSocialNetwork(Platform& platform, std::string graphUrl);
 
     void login(const std::string& appId, const std::vector<std::string>& permissions, const Owner& owner,

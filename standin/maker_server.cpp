@@ -3,7 +3,6 @@
 #include "core/bxlib.hpp"
 #include "core/link/base64.hpp"
 #include "platform/md5.hpp"
-#include "platform/net/wire.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -125,10 +124,9 @@ std::optional<std::int64_t> MakerServer::scoreOf(const std::string& id, const st
 }
 
 void serveInProcess(MakerServer& server, Http& http, std::string_view pingUrl) {
-    if (const auto address = parseWebAddress(std::string(pingUrl)))
-        http.serve(address->host, [&server](const HttpRequest& request) {
-            return HttpReply{.body = server.handle(request.form.value_or(""))};
-        });
+    http.serve(pingUrl, [&server](const HttpRequest& request) {
+        return HttpReply{.body = server.handle(request.form.value_or(""))};
+    });
 }
 
 } // namespace zindle

@@ -52,7 +52,8 @@ private:
     int queuedCount_ = 0;
 };
 
-/// Requests to the host of `pingUrl` then reach `server`, which must last as long, and touch no network.
+/// Requests to the scheme, host and port of `pingUrl` then reach `server`, which must last as long, and
+/// touch no network.
 void serveInProcess(MakerServer& server, Http& http, std::string_view pingUrl);
 
 } // namespace zindle

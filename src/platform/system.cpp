@@ -1,6 +1,6 @@
 #include "platform/system.hpp"
 
-#include "platform/net/wire.hpp"
+#include "platform/net/web_address.hpp"
 
 #include <SDL.h>
 

@@ -18,7 +18,7 @@ protected:
     };
 
     LinkedGame() {
-        platform.http.serve("stats.zindle.invalid", [this](const HttpRequest& request) {
+        platform.http.serve(AccountSettings().pingUrl, [this](const HttpRequest& request) {
             const std::string& body = *request.form;
             const Json envelope = Json::parse(clsBase64::decode(body.substr(body.find("&data=") + 6)));
             requests.push_back({platform.clock.now(), body, envelope["data"]});

@@ -1,4 +1,5 @@
 #include "platform/md5.hpp"
+#include "platform/quoted.hpp"
 #include "support/test_platform.hpp"
 
 #include <gmock/gmock.h>
@@ -15,7 +16,7 @@ using testing::IsEmpty;
 class HttpTest : public testing::Test {
 protected:
     HttpTest() {
-        http.serve("local.test", [](const HttpRequest& request) {
+        http.serve("http://local.test", [](const HttpRequest& request) {
             return HttpReply{request.path == "/absent" ? 404 : 200, request.path + request.form.value_or("")};
         });
     }
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(HttpTest, AHostInTheProcessAnswersLaterAndOnlyToALiveOwner) {
     Scope leaving;
-    http.post(scope, "https://local.test:8/ping?x=1", "a=b", note());
+    http.post(scope, "http://local.test/ping?x=1", "a=b", note());
     http.post(scope, "http://local.test/absent", "", note());
     http.download(leaving, "http://local.test/picture", "picture", note());
     leaving.renew();
@@ -44,6 +45,42 @@ TEST_F(HttpTest, AHostInTheProcessAnswersLaterAndOnlyToALiveOwner) {
     test.wait(100ms);
     EXPECT_THAT(outcomes, ElementsAre("ok /pinga=b", "error"));
     EXPECT_FALSE(files.exists(Folder::documents, "picture"));
+}
+
+TEST_F(HttpTest, AHostInTheProcessIsKnownByItsSchemeHostAndPort) {
+    http.serve("HTTPS://Other.Test:8443/any/path",
+               [](const HttpRequest&) { return HttpReply{.body = "other"}; });
+    for (const char* url : {"http://local.test:80/a", "HTTP://LOCAL.test/b", "https://other.test:8443/c"})
+        http.post(scope, url, "", note());
+    test.wait(100ms);
+    EXPECT_THAT(outcomes, ElementsAre("ok /a", "ok /b", "ok other"));
+    EXPECT_THROW(http.serve("local.test", {}), std::invalid_argument);
+}
+
+TEST(WebAddress, IsReadWholeOrNotAtAll) {
+    for (const char* url :
+         {"", "http://", "https://", "http://a b/", "http://[::1", "http://:80/", "http://@/", "http://a:0/",
+          "http://a:99999/", "http://a/\x1b[2J", "http://a\nb/", " http://a/", "file:///etc/passwd",
+          "ftp://a/", "javascript:alert(1)", "local.test"})
+        EXPECT_EQ(parseWebAddress(url), std::nullopt) << inQuotes(url);
+    EXPECT_EQ(parseWebAddress(std::string("http://a\0b/", 11)), std::nullopt);
+
+    const struct {
+        const char* url;
+        Origin origin;
+        const char* path;
+    } cases[] = {
+        {"http://Local.Test:8080/p?q#f", {"http", "local.test", 8080}, "/p"},
+        {"HTTPS://a", {"https", "a", 443}, "/"},
+        {"https://[::1]/x", {"https", "[::1]", 443}, "/x"},
+        {"http://127.0.0.1:80/ping", {"http", "127.0.0.1", 80}, "/ping"},
+    };
+    for (const auto& [url, origin, path] : cases) {
+        const auto address = parseWebAddress(url);
+        ASSERT_TRUE(address) << url;
+        EXPECT_EQ(address->origin, origin) << url;
+        EXPECT_EQ(address->path, path) << url;
+    }
 }
 
 TEST_F(HttpTest, ARetryFromACompletionWaitsForTheNextFrame) {
@@ -118,6 +155,16 @@ TEST_F(WireTest, PostsAndDownloadsWithinOneVirtualFrame) {
     test.wait(frameTime);
     EXPECT_THAT(outcomes, ElementsAre("ok application/x-www-form-urlencoded;a=b+/=", "ok "));
     EXPECT_EQ(files.read(Folder::documents, "avatar.png").bytes, "pixels");
+}
+
+TEST_F(WireTest, AHostInTheProcessDoesNotStandInForAnotherPortOrScheme) {
+    const std::string port = base.substr(base.rfind(':') + 1);
+    const std::string others[] = {"http://127.0.0.1", "http://127.0.0.1:1", "https://127.0.0.1:" + port};
+    for (const std::string& other : others)
+        http.serve(other, [](const HttpRequest&) { return HttpReply{.body = "taken"}; });
+    http.post(scope, base + "/echo", ";a", note());
+    test.wait(100ms);
+    EXPECT_THAT(outcomes, ElementsAre("ok application/x-www-form-urlencoded;a"));
 }
 
 TEST_F(WireTest, AFailedDownloadIsAnErrorAndLeavesNoFile) {

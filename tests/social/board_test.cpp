@@ -1,7 +1,6 @@
 #include "social_fixture.hpp"
 
 #include "platform/display/picture_file.hpp"
-#include "platform/net/wire.hpp"
 #include "standin/sample_avatar.hpp"
 
 #include <nlohmann/json.hpp>
@@ -176,7 +175,7 @@ TEST(Board, AFloodOfLongNamesStaysClearOfTheScoresAndBelowTheHeader) {
 
 struct Avatars : testing::Test, SocialTest {
     Avatars() : SocialTest(Network::scripted) {
-        platform.http.serve(parseWebAddress(config.graphUrl)->host, [this](const HttpRequest& request) {
+        platform.http.serve(config.graphUrl, [this](const HttpRequest& request) {
             requests.push_back(request.path);
             return reply;
         });

@@ -3,6 +3,7 @@
 #include "platform/net/wire.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zindle {
 namespace {
@@ -51,8 +52,11 @@ void Http::download(const Owner& owner, std::string url, std::string fileName, C
           });
 }
 
-void Http::serve(std::string hostName, Host handler) {
-    hosts_.insert_or_assign(std::move(hostName), std::move(handler));
+void Http::serve(std::string_view address, Host handler) {
+    auto parsed = parseWebAddress(address);
+    if (!parsed)
+        throw std::invalid_argument("a host in the process needs an http or https address");
+    hosts_.insert_or_assign(std::move(parsed->origin), std::move(handler));
 }
 
 void Http::setReachable(bool isReachable) {
@@ -79,7 +83,7 @@ void Http::start(const Owner& owner, HttpRequest request, Completion completion)
     if (!address || !isReachable_)
         return;
     transfer.request.path = address->path;
-    if (const auto host = hosts_.find(address->host); host != hosts_.end()) {
+    if (const auto host = hosts_.find(address->origin); host != hosts_.end()) {
         transfer.host = host->second;
         return;
     }

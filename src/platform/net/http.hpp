@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/files.hpp"
+#include "platform/net/web_address.hpp"
 #include "platform/signal.hpp"
 #include "platform/time/timers.hpp"
 
@@ -42,8 +43,10 @@ public:
     /// Fetches into a file of the documents folder. A failure leaves the folder as it was.
     void download(const Owner& owner, std::string url, std::string fileName, Completion completion);
 
-    /// Requests to a host of that name get the handler's reply a moment later, and touch no network.
-    void serve(std::string hostName, Host handler);
+    /// Requests to the scheme, host and port of `address` get the handler's reply a moment later, and touch
+    /// no network. The same host on another port is another server, which this one must not stand in for.
+    /// Throws std::invalid_argument when `address` is no web address.
+    void serve(std::string_view address, Host handler);
 
     [[nodiscard]] bool isReachable() const { return isReachable_; }
     /// While the network is down every transfer fails, also those under way.
@@ -66,7 +69,7 @@ private:
     bool isVirtual_;
     bool isReachable_ = true;
     Signal<bool> reachability_;
-    std::map<std::string, Host, std::less<>> hosts_;
+    std::map<Origin, Host> hosts_;
     std::unique_ptr<Wire> wire_; // made by the first transfer that leaves the process
     std::list<Transfer> transfers_;
 };

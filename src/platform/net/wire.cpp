@@ -9,25 +9,7 @@ constexpr const char* webProtocols = "http,https";
 constexpr long mostRedirects = 5;
 constexpr int pollMilliseconds = 50;
 
-std::string partOf(CURLU* url, CURLUPart which) {
-    char* text = nullptr;
-    curl_url_get(url, which, &text, 0);
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
-    return text ? text : "";
-}
-
 } // namespace
-
-std::optional<WebAddress> parseWebAddress(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (url.find('\0') != std::string::npos ||
-        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-        return std::nullopt;
-    if (const std::string scheme = partOf(parsed.get(), CURLUPART_SCHEME);
-        scheme != "http" && scheme != "https")
-        return std::nullopt;
-    return WebAddress{partOf(parsed.get(), CURLUPART_HOST), partOf(parsed.get(), CURLUPART_PATH)};
-}
 
 Wire::Wire() {
     curl_global_init(CURL_GLOBAL_DEFAULT);

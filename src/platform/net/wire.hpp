@@ -1,17 +1,9 @@
-// The real network, through libcurl: web addresses, and requests that make progress whenever they are pumped.
+// The real network, through libcurl: requests that make progress whenever they are pumped.
 #pragma once
 
 #include "platform/net/http.hpp"
 
 namespace zindle {
-
-struct WebAddress {
-    std::string host;
-    std::string path;
-};
-
-/// Nothing unless `url` is a well-formed http or https address.
-std::optional<WebAddress> parseWebAddress(const std::string& url);
 
 class Wire {
 public:

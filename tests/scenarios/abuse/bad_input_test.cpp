@@ -2,7 +2,6 @@
 
 #include "core/link/base64.hpp"
 #include "core/profile/profile_fields.hpp"
-#include "platform/net/wire.hpp"
 #include "programs/drive/screen_view.hpp"
 #include "scenarios/abuse/mutator.hpp"
 #include "scenarios/abuse/soak.hpp"
@@ -132,7 +131,7 @@ TEST_P(Damaged, RepliesLeaveTheGameAndTheLinkRunning) {
         const std::string body = clsBase64::encode(mutator.mutated(reply));
         return HttpReply{.body = replies % 20 == 0 ? mutator.withBadBytes(body) : body};
     };
-    play.app().platform.http.serve(parseWebAddress(play.app().config.pingUrl)->host, answer);
+    play.app().platform.http.serve(play.app().config.pingUrl, answer);
 
     for (int round = 0; round < soaked(20) && !HasFailure(); ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
