@@ -1,5 +1,7 @@
 #include "platform/files.hpp"
 
+#include "platform/quoted.hpp"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -18,6 +20,8 @@ namespace fs = std::filesystem;
 /// Writes come one at a time, so they share one draft; what a kill leaves of it goes at the next start.
 constexpr std::string_view draftName = ".draft";
 constexpr mode_t ownerOnly = 0600;
+/// What the folder is tried with at the start: some folders take no file, though they look writable.
+constexpr std::string_view trialBytes = "Zindle Kib-Kib saves here.\n";
 /// Far above any file of the game; a larger one could exhaust the memory.
 constexpr std::uintmax_t largestFile = 64 << 20;
 
@@ -42,24 +46,11 @@ private:
 [[noreturn]] void refuse(const fs::path& folder, std::error_code reason) {
     throw FolderError(
         fmt::format("Cannot keep saved games in {} ({}): choose another folder with --docs DIR.",
-                    folder.string(), reason.message()));
+                    inQuotes(folder.string()), reason.message()));
 }
 
-/// The lock is on the folder itself: it needs no file, and it ends with the process however that ends.
-int openAndLock(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        refuse(folder, error);
-    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!opened.isOpen() || access(folder.c_str(), W_OK | X_OK) != 0)
-        refuse(folder, {errno, std::generic_category()});
-    // Any other failure is a file system without locks, which is no reason not to play.
-    if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw FolderError(fmt::format(
-            "Another copy of the game is using {}: close it, or choose another folder with --docs DIR.",
-            folder.string()));
-    return opened.release();
+[[noreturn]] void refuse(const fs::path& folder) {
+    refuse(folder, {errno, std::generic_category()});
 }
 
 bool fill(const Descriptor& file, std::string_view bytes) {
@@ -73,13 +64,45 @@ bool fill(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
+/// A write as the game makes them, of a draft that goes again: permissions alone do not tell, for root may
+/// write where the file system takes nothing, such as /proc.
+void tryWriting(const fs::path& folder) {
+    const fs::path draft = folder / draftName;
+    unlink(draft.c_str()); // what a kill left
+    Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly));
+    const bool isWritten = file.isOpen() && fill(file, trialBytes) && fsync(file.get()) == 0 &&
+                           close(file.release()) == 0 && unlink(draft.c_str()) == 0;
+    if (!isWritten) {
+        const int reason = errno;
+        unlink(draft.c_str());
+        refuse(folder, {reason, std::generic_category()});
+    }
+}
+
+/// Makes, locks and tries the folder. The lock is on the folder itself: it needs no file, and it ends with
+/// the process however that ends.
+int claim(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        refuse(folder, error);
+    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.isOpen() || access(folder.c_str(), W_OK | X_OK) != 0)
+        refuse(folder);
+    // Any other failure is a file system without locks, which is no reason not to play.
+    if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw FolderError(fmt::format(
+            "Another copy of the game is using {}: close it, or choose another folder with --docs DIR.",
+            inQuotes(folder.string())));
+    tryWriting(folder);
+    return opened.release();
+}
+
 } // namespace
 
 Files::Files(fs::path resources, fs::path documents)
     : resources_(std::move(resources)), documents_(std::move(documents)),
-      documentsDescriptor_(openAndLock(documents_)) {
-    unlink((documents_ / draftName).c_str());
-}
+      documentsDescriptor_(claim(documents_)) {}
 
 Files::~Files() {
     close(documentsDescriptor_);

@@ -12,10 +12,31 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 constexpr std::array stepsBeforeTheChangeShows{FileStep::create, FileStep::fill, FileStep::syncFile,
                                                FileStep::rename};
+
+/// As on a disk that fills up: while it lasts, a write that would make a file larger than that fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : usualHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tight{bytes, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, usualHandler_);
+    }
+
+private:
+    rlimit usual_{};
+    void (*usualHandler_)(int);
+};
 
 class FilesTest : public testing::Test {
 protected:
@@ -93,24 +114,32 @@ TEST_F(FilesTest, AFailedOrKilledWriteLeavesTheEarlierFileWhole) {
 
 TEST_F(FilesTest, ReportsADiskThatFillsUpInMidWrite) {
     ASSERT_TRUE(files->write("save", "old"));
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool isWritten = files->write("save", std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
-
-    EXPECT_FALSE(isWritten);
+    {
+        const FileSizeLimit full(100);
+        EXPECT_FALSE(files->write("save", std::string(1000, 'x')));
+    }
     EXPECT_EQ(text("save"), "old");
 }
 
 TEST_F(FilesTest, RefusesAFolderThatIsHeldOrUnusable) {
     EXPECT_THAT([&] { Files(resources, documents); }, ThrowsMessage<FolderError>(HasSubstr("Another copy")));
     ASSERT_TRUE(files->write("file", ""));
-    EXPECT_THAT([&] { Files(resources, documents / "file"); },
-                ThrowsMessage<FolderError>(HasSubstr("--docs")));
+    // Root may write to /proc by its permissions, but nothing can be made there.
+    for (const fs::path& unusable : {documents / "file", fs::path("/proc")})
+        EXPECT_THAT([&] { Files(resources, unusable); },
+                    ThrowsMessage<FolderError>(HasSubstr("choose another folder with --docs")))
+            << unusable;
+}
+
+TEST_F(FilesTest, RefusesAFolderOnADiskThatTakesNothingAndLeavesNoTrace) {
+    files.reset();
+    {
+        const FileSizeLimit full(0);
+        EXPECT_THAT([&] { restart(); }, ThrowsMessage<FolderError>(HasSubstr("choose another folder")));
+    }
+    EXPECT_THAT(listing(), IsEmpty());
+    restart();
+    EXPECT_TRUE(files->write("save", "new"));
 }
 
 } // namespace
