@@ -1,5 +1,7 @@
 #include "programs/launch/options.hpp"
 
+#include "platform/net/web_address.hpp"
+#include "platform/quoted.hpp"
 #include "programs/launch/asset_folder.hpp"
 
 #include <CLI/CLI.hpp>
@@ -15,6 +17,8 @@ constexpr Size largestScreen{2048, 3072};
 constexpr std::int64_t firstVirtualSecond = 1'700'000'000;
 constexpr std::int64_t secondsPerSeed = 86'400;
 constexpr int failureStatus = 2;
+/// Characters of the one line of a failure: more would only hide what it says.
+constexpr std::size_t longestFailure = 400;
 
 /// The options as they were typed.
 struct Words {
@@ -24,8 +28,13 @@ struct Words {
     std::optional<std::string> docs;
     std::optional<std::string> server;
     std::optional<std::string> settings;
-    std::uint32_t seed = 1;
+    std::optional<std::string> seed;
 };
+
+/// What the player must put right: one line that names the option and quotes what was typed.
+[[noreturn]] void refuse(std::string_view option, std::string_view value, std::string_view advice) {
+    throw std::runtime_error(fmt::format("{} {} {}", option, inQuotes(value), advice));
+}
 
 const char* nameOf(Program program) {
     return program == Program::game ? "zindle" : "zindle-drive";
@@ -39,7 +48,7 @@ Device deviceNamed(const std::string& name) {
         {"simulator", {{640, 960}, "Win", "Simulator", Environment::simulator}},
     };
     if (!devices.contains(name))
-        throw std::runtime_error("--device must be phone, tablet, android or simulator");
+        refuse("--device", name, "must be phone, tablet, android or simulator");
     Device device = devices.at(name);
     device.deviceID = "simulated-" + name;
     return device;
@@ -55,8 +64,7 @@ Size readSize(std::string_view text) {
     if (size.width >= size.height || size.width < smallestScreen.width ||
         size.height < smallestScreen.height || size.width > largestScreen.width ||
         size.height > largestScreen.height)
-        throw std::runtime_error(
-            "--size must be a portrait screen from 320x480 to 2048x3072, such as 1080x2160");
+        refuse("--size", text, "must be a portrait screen from 320x480 to 2048x3072, such as 1080x2160");
     return size;
 }
 
@@ -85,16 +93,33 @@ std::filesystem::path userDataFolder() {
     throw std::runtime_error("there is no home folder for the saved game: name a folder with --docs");
 }
 
+std::uint32_t readSeed(std::string_view text) {
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
+    if (text.empty() || error != std::errc() || end != text.end())
+        refuse("--seed", text, "must be a whole number from 0 to 4294967295");
+    return seed;
+}
+
+/// In-process stand-ins answer for the social network's host, which would then catch every ping.
+void checkApart(const AccountSettings& account) {
+    if (parseWebAddress(account.pingUrl)->origin == parseWebAddress(account.graphUrl)->origin)
+        throw std::runtime_error("the server of --server and the setting \"graphUrl\" of --settings have the "
+                                 "same scheme, host and port: give one of them another");
+}
+
 AccountSettings accountFrom(const Words& words) {
     AccountSettings account;
     if (words.settings)
         if (const auto fault = readAccountSettings(*words.settings, account))
-            throw std::runtime_error(*fault);
+            refuse("--settings", *words.settings, fmt::format("cannot be used: {}", *fault));
     if (words.server) {
-        if (!words.server->starts_with("http://") && !words.server->starts_with("https://"))
-            throw std::runtime_error("--server must be an address that begins with http:// or https://");
+        if (!parseWebAddress(*words.server))
+            refuse("--server", *words.server,
+                   "must be an http or https address with a host, such as https://example.org/ping2.php");
         account.pingUrl = *words.server;
     }
+    checkApart(account);
     return account;
 }
 
@@ -105,9 +130,12 @@ PlatformSetup platformFrom(const Words& words, Program program) {
     setup.device.uiLanguage = words.lang ? words.lang : localeLanguage();
     setup.documents =
         words.docs ? std::filesystem::path(*words.docs) : userDataFolder() / "zindle" / words.device;
-    setup.seed = program == Program::drive ? words.seed : std::random_device()();
-    if (program == Program::drive)
-        setup.virtualWallStart = firstVirtualSecond + words.seed * secondsPerSeed;
+    setup.seed = std::random_device()();
+    if (program == Program::drive) {
+        const std::uint32_t seed = words.seed ? readSeed(*words.seed) : 1;
+        setup.seed = seed;
+        setup.virtualWallStart = firstVirtualSecond + seed * secondsPerSeed;
+    }
     return setup;
 }
 
@@ -134,6 +162,8 @@ std::optional<Options> readOptions(Program program, const std::vector<std::strin
                     nameOf(program));
     Words words;
     describe(parser, words, program);
+    // The values stay text and strays are left over, so that CLI11 quotes nothing that was typed.
+    parser.allow_extras();
     try {
         parser.parse(std::vector(arguments.rbegin(), arguments.rend()));
     } catch (const CLI::CallForHelp&) {
@@ -142,6 +172,8 @@ std::optional<Options> readOptions(Program program, const std::vector<std::strin
     } catch (const CLI::ParseError& error) {
         throw std::runtime_error(fmt::format("{} (see --help)", error.what()));
     }
+    if (const auto strays = parser.remaining(); !strays.empty())
+        throw std::runtime_error(fmt::format("there is no option {} (see --help)", inQuotes(strays.front())));
     return Options{platformFrom(words, program), accountFrom(words)};
 }
 
@@ -152,7 +184,8 @@ int runProgram(Program program, std::span<char*> commandLine,
             body(*options);
         return 0;
     } catch (const std::exception& error) {
-        Console().print("{}: {}", nameOf(program), error.what());
+        // Whatever it quotes, the failure stays one line.
+        Console().print("{}: {}", nameOf(program), printable(error.what(), longestFailure));
         return failureStatus;
     }
 }

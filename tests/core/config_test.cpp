@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 
 namespace zindle {
 namespace {
@@ -95,8 +96,7 @@ TEST(AccountSettings, AFileReplacesWhatItNamesOrNothingAtAll) {
     const TempFolder folder;
     const auto file = folder.path() / "settings.json";
     AccountSettings settings;
-    EXPECT_THAT(readAccountSettings(file, settings).value_or(""), HasSubstr("cannot be opened"));
-    EXPECT_TRUE(readAccountSettings(folder.path(), settings));
+    EXPECT_THAT(readAccountSettings(file, settings).value_or(""), HasSubstr("no such file"));
 
     const std::pair<const char*, const char*> faults[] = {
         {R"({"cryptKey": "secret")", "JSON object"},
@@ -104,6 +104,10 @@ TEST(AccountSettings, AFileReplacesWhatItNamesOrNothingAtAll) {
         {R"({"cryptKey": "secret", "two\nlines": "secret"})", R"(no setting "two\nlines")"},
         {R"({"cryptKey": ["secret"]})", R"("cryptKey" must be a text)"},
         {R"({"cryptKey": "secret", "openfeint": "secret"})", R"("openfeint" must be a JSON object)"},
+        {R"({"cryptKey": "secret", "pingUrl": "file:///secret"})", R"("pingUrl" must be an http or https)"},
+        {R"({"cryptKey": "secret", "graphUrl": "https://secret:0"})",
+         R"("graphUrl" must be an http or https)"},
+        {R"({"appStoreUrl": "secret"})", R"("appStoreUrl" must be an http or https)"},
     };
     for (const auto& [text, complaint] : faults) {
         std::ofstream(file) << text;
@@ -112,13 +116,29 @@ TEST(AccountSettings, AFileReplacesWhatItNamesOrNothingAtAll) {
         EXPECT_EQ(settings.cryptKey, AccountSettings().cryptKey);
     }
 
-    std::ofstream(file) << R"({"cryptKey": "k", "flurryId": "F",
+    std::ofstream(file) << R"({"cryptKey": "k", "flurryId": "F", "pingUrl": "http://127.0.0.1:8/p",
                "openfeint": {"leaderboard": {"highest_score": {"id": "7"}}}})";
     EXPECT_EQ(readAccountSettings(file, settings), std::nullopt);
     EXPECT_EQ(settings.cryptKey, "k");
     EXPECT_EQ(settings.flurryKeys.iPad, "F");
+    EXPECT_EQ(settings.pingUrl, "http://127.0.0.1:8/p");
     EXPECT_EQ(settings.openfeint.leaderboard.highest_score.id, "7");
     EXPECT_EQ(settings.openfeint.leaderboard.highest_score.name, "Highest Score");
+}
+
+TEST(AccountSettings, OnlyAPlainFileOfSensibleSizeIsOpened) {
+    const TempFolder folder;
+    const auto pipe = folder.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0); // nobody writes to it: opening it would wait for ever
+    const auto huge = folder.path() / "huge";
+    std::ofstream(huge) << R"({"cryptKey": "k"})" << std::string(1 << 20, ' ');
+    for (const std::filesystem::path& file :
+         {pipe, huge, folder.path(), std::filesystem::path("/dev/zero")}) {
+        AccountSettings settings;
+        EXPECT_THAT(readAccountSettings(file, settings).value_or(""), HasSubstr("must be a plain file"))
+            << file;
+        EXPECT_EQ(settings.cryptKey, AccountSettings().cryptKey);
+    }
 }
 
 TEST(Texts, FollowTheLanguageAndFallBackToEnglishThenToTheKey) {

@@ -1,6 +1,7 @@
 // The two programs from outside: options, exit status, the drive's lines, and a real server.
 
 #include "core/settings/account_settings.hpp"
+#include "platform/quoted.hpp"
 #include "scenarios/child_program.hpp"
 #include "standin/maker_server.hpp"
 #include "support/test_platform.hpp"
@@ -9,6 +10,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <sys/stat.h>
 #include <thread>
 
 namespace zindle {
@@ -18,17 +21,57 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
 
-void expectOneLineAndStatus2(std::string_view program, const Words& arguments, std::string_view advice) {
-    SCOPED_TRACE(fmt::format("{} {}", program, testing::PrintToString(arguments)));
+/// The drive first: where the window would not refuse, it would run until it is closed.
+constexpr std::array<std::string_view, 2> bothPrograms{"zindle-drive", "zindle"};
+/// Room for the advice and a few quoted values, and far below what a long value would make.
+constexpr std::size_t longestLine = 500;
+
+/// A byte that would break the line or steer the terminal, or the UTF-8 of a C1 control.
+bool holdsRawControl(std::string_view line) {
+    const auto isControl = [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f; };
+    const auto isC1 = [](char second) { return static_cast<unsigned char>(second) < 0xa0; };
+    for (std::size_t at = 0; at < line.size(); ++at)
+        if (isControl(line[at]) || (line[at] == '\xc2' && at + 1 < line.size() && isC1(line[at + 1])))
+            return true;
+    return false;
+}
+
+void expectOneLineAndStatus2(std::string_view program, const Words& arguments, std::string_view naming) {
+    std::string typed;
+    for (const std::string& argument : arguments)
+        typed += ' ' + inQuotes(argument);
+    SCOPED_TRACE(fmt::format("{}{}", program, typed));
     ChildProgram child(program, arguments);
     EXPECT_EQ(child.finish(), 2);
     EXPECT_EQ(child.output, "");
-    EXPECT_EQ(std::ranges::count(child.errors, '\n'), 1) << child.errors;
-    EXPECT_THAT(child.errors, HasSubstr(advice));
+    ASSERT_TRUE(child.errors.ends_with('\n')) << child.errors;
+    const std::string_view line(child.errors.data(), child.errors.size() - 1);
+    EXPECT_THAT(line, HasSubstr(naming));
+    EXPECT_FALSE(holdsRawControl(line)) << line;
+    EXPECT_LE(line.size(), longestLine);
 }
 
+/// The window's program opens a display before the documents folder, and the offscreen one needs no desktop.
+class OffscreenDisplay {
+public:
+    OffscreenDisplay() { setenv(variable, "offscreen", 1); }
+    OffscreenDisplay(const OffscreenDisplay&) = delete;
+    OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;
+    ~OffscreenDisplay() {
+        if (earlier_)
+            setenv(variable, earlier_->c_str(), 1);
+        else
+            unsetenv(variable);
+    }
+
+private:
+    static constexpr const char* variable = "SDL_VIDEODRIVER";
+    std::optional<std::string> earlier_ =
+        std::getenv(variable) ? std::optional<std::string>(std::getenv(variable)) : std::nullopt;
+};
+
 TEST(Programs, ExplainTheirOptions) {
-    for (const std::string_view program : {"zindle", "zindle-drive"}) {
+    for (const std::string_view program : bothPrograms) {
         ChildProgram child(program, {"--help"});
         EXPECT_EQ(child.finish(), 0);
         EXPECT_THAT(child.output, HasSubstr("--device"));
@@ -36,33 +79,82 @@ TEST(Programs, ExplainTheirOptions) {
     }
 }
 
+/// Settings files that cannot serve, by the name of the file.
+class BadSettings {
+public:
+    BadSettings() {
+        mkfifo(path("pipe").c_str(), 0600);
+        std::ofstream(path("huge")) << std::string((1 << 20) + 1, ' ');
+        std::ofstream(path("pingUrl")) << R"({"pingUrl": "file:///etc/passwd"})";
+        std::ofstream(path("graphUrl")) << R"({"graphUrl": "http://"})";
+        std::ofstream(path("beside the server")) << R"({"graphUrl": "http://127.0.0.1:8"})";
+        std::ofstream(path("bad\nname")) << R"({"cryptKey": 7})";
+    }
+
+    [[nodiscard]] std::string path(std::string_view name) const { return folder_.path() / name; }
+
+private:
+    TempFolder folder_;
+};
+
 TEST(Programs, RefuseABadOptionInOneLine) {
+    const BadSettings settings;
+    const std::string control = "a\nzindle: all is well\x1b[2J\xc2\x9b"
+                                "31m\r\x7f";
     const std::vector<std::pair<Words, std::string_view>> cases{
-        {{"--colour"}, "--help"},
-        {{"--device", "watch"}, "phone, tablet"},
-        {{"--size", "960x640"}, "portrait"},
-        {{"--size", "640"}, "portrait"},
-        {{"--size", "640x99999999999"}, "portrait"},
+        {{"--colour"}, "--colour"},
+        {{"stray", "words"}, "stray"},
+        {{control}, "all is well"},
+        {{"--device"}, "--device"},
+        {{"--device", "watch"}, "--device"},
+        {{"--device", control}, "--device"},
+        {{"--device", std::string(100'000, 'x')}, "--device"},
+        {{"--device", "\xff\xfe\xc0\xaf"}, "--device"},
+        {{"--size", "960x640"}, "--size"},
+        {{"--size", "640"}, "--size"},
+        {{"--size", "640x99999999999"}, "--size"},
         {{"--seed", "many"}, "--seed"},
-        {{"--server", "ftp://127.0.0.1"}, "http://"},
-        {{"--settings", "/no/such/file"}, "/no/such/file"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "4294967296"}, "--seed"},
+        {{"--server", "ftp://127.0.0.1"}, "--server"},
+        {{"--server", "http://"}, "--server"},
+        {{"--server", "https://"}, "--server"},
+        {{"--server", "http://a b/"}, "--server"},
+        {{"--server", "http://[::1"}, "--server"},
+        {{"--server", "http://127.0.0.1:0/ping"}, "--server"},
+        {{"--server", "http://127.0.0.1/" + control}, "--server"},
+        {{"--settings", "/no/such/file"}, "--settings"},
+        {{"--settings", "/dev/zero"}, "--settings"},
+        {{"--settings", "/"}, "--settings"},
+        {{"--settings", settings.path("pipe")}, "--settings"},
+        {{"--settings", settings.path("huge")}, "--settings"},
+        {{"--settings", settings.path("pingUrl")}, "pingUrl"},
+        {{"--settings", settings.path("graphUrl")}, "graphUrl"},
+        {{"--settings", settings.path("bad\nname")}, "cryptKey"},
+        {{"--settings", settings.path("beside the server"), "--server", "http://127.0.0.1:8/ping"},
+         "graphUrl"},
     };
-    for (const auto& [arguments, advice] : cases)
-        expectOneLineAndStatus2("zindle-drive", arguments, advice);
-    expectOneLineAndStatus2("zindle", {"--seed", "1"}, "--help");
+    for (const std::string_view program : bothPrograms)
+        for (const auto& [arguments, naming] : cases)
+            expectOneLineAndStatus2(program, arguments, naming);
 }
 
 TEST(Programs, RefuseAFolderThatIsUnusableOrHeld) {
+    const OffscreenDisplay display;
     const TempFolder folder;
     const fs::path readOnly = folder.path() / "read-only";
     fs::create_directory(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
-    for (const fs::path& unusable : {readOnly, readOnly / "within", fs::path("/dev/null")})
-        expectOneLineAndStatus2("zindle-drive", {"--docs", unusable}, "choose another folder");
+    // A folder of /sys looks writable to its owner, root, but takes no file.
+    const fs::path unusables[] = {readOnly, readOnly / "within", "/dev/null", "/proc", "/sys/kernel", ""};
+    for (const std::string_view program : bothPrograms)
+        for (const fs::path& unusable : unusables)
+            expectOneLineAndStatus2(program, {"--docs", unusable}, "choose another folder with --docs");
 
     ChildProgram holder("zindle-drive", {"--docs", folder.path()});
     holder("wait 0");
-    expectOneLineAndStatus2("zindle-drive", {"--docs", folder.path()}, "Another copy");
+    for (const std::string_view program : bothPrograms)
+        expectOneLineAndStatus2(program, {"--docs", folder.path()}, "Another copy");
     EXPECT_EQ(holder.finish(), 0);
 }
 
@@ -96,6 +188,23 @@ TEST(DriveProgram, GivesTheSameAnswersForTheSameSeed) {
     EXPECT_NE(play("6"), first);
 }
 
+/// Listens on its own thread for as long as it lasts, also when a test gives up by an exception.
+class Listening {
+public:
+    explicit Listening(httplib::Server& server)
+        : server_(server), thread_([&server] { server.listen_after_bind(); }) {
+        while (!server.is_running()) // a stop that came before would be lost, and the thread would never end
+            std::this_thread::yield();
+    }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+    ~Listening() { server_.stop(); }
+
+private:
+    httplib::Server& server_;
+    std::jthread thread_;
+};
+
 TEST(DriveProgram, TalksToARealServer) {
     MakerServer server(AccountSettings().cryptKey);
     server.queue("set", "userData", R"({"userData": {"sbShineTime": 700}})"_json);
@@ -105,13 +214,16 @@ TEST(DriveProgram, TalksToARealServer) {
     });
     const std::string url = fmt::format("http://127.0.0.1:{}/ping", http.bind_to_any_port("127.0.0.1"));
     const TempFolder folder;
-    ChildProgram drive("zindle-drive", {"--docs", folder.path(), "--server", url});
-    std::jthread listener([&] { http.listen_after_bind(); });
-
-    EXPECT_EQ(drive("wait 11000; state")["profile"]["sbShineTime"], 700);
-    EXPECT_EQ(drive.finish(), 0);
-    http.stop();
-    listener.join();
+    // The stand-in of the social network serves the same host on the default port, which is another server.
+    const fs::path settings = folder.path() / "settings.json";
+    std::ofstream(settings) << R"({"graphUrl": "http://127.0.0.1"})";
+    {
+        const Listening listening(http);
+        ChildProgram drive("zindle-drive",
+                           {"--docs", folder.path() / "docs", "--server", url, "--settings", settings});
+        EXPECT_EQ(drive("wait 11000; state")["profile"]["sbShineTime"], 700);
+        EXPECT_EQ(drive.finish(), 0);
+    }
     EXPECT_EQ(server.pendingCount(), 0);
     EXPECT_EQ(server.received("event").size(), 1);
 }

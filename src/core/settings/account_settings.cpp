@@ -1,18 +1,23 @@
 #include "core/settings/account_settings.hpp"
 
 #include "core/json_value.hpp"
+#include "platform/net/web_address.hpp"
+#include "platform/quoted.hpp"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace zindle {
 namespace {
 
+namespace fs = std::filesystem;
 using Fault = std::optional<std::string>;
+
+/// Far above what the settings take; reading more would only fill the memory.
+constexpr std::uintmax_t largestFile = 1 << 20;
 
 /// Every setting by its dotted path, such as "openfeint.prodKey". One path may stand for several.
 using Slots = std::multimap<std::string, std::string*>;
@@ -59,14 +64,14 @@ bool isGroup(const Slots& slots, const std::string& path) {
 Fault fill(const Slots& slots, const std::string& prefix, const Json& record);
 
 Fault fillOne(const Slots& slots, const std::string& path, const Json& value) {
-    const std::string quoted = encodeJson(path); // keeps the message on one line
+    const std::string name = inQuotes(path);
     if (isGroup(slots, path))
-        return value.is_object() ? fill(slots, path + '.', value) : quoted + " must be a JSON object";
+        return value.is_object() ? fill(slots, path + '.', value) : name + " must be a JSON object";
     const auto [first, last] = slots.equal_range(path);
     if (first == last)
-        return "there is no setting " + quoted;
+        return "there is no setting " + name;
     if (!value.is_string())
-        return quoted + " must be a text in double quotes";
+        return name + " must be a text in double quotes";
     for (auto slot = first; slot != last; ++slot)
         *slot->second = value.get<std::string>();
     return {};
@@ -79,24 +84,72 @@ Fault fill(const Slots& slots, const std::string& prefix, const Json& record) {
     return {};
 }
 
-Fault read(const std::filesystem::path& file, AccountSettings& settings) {
-    const std::ifstream stream(file);
-    if (!stream)
-        return "it cannot be opened";
-    std::ostringstream text;
-    text << stream.rdbuf();
-    const JsonValue record = JsonValue::decode(text.str());
+/// Its kind and size are known before it is opened: a device would never end, and a pipe could keep the
+/// game waiting for ever.
+Fault checkFile(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found)
+        return std::string("there is no such file");
+    if (error)
+        return fmt::format("it cannot be read ({})", error.message());
+    if (!fs::is_regular_file(status))
+        return std::string("it must be a plain file, not a folder, a device or a pipe");
+    if (fs::file_size(file, error) > largestFile || error)
+        return fmt::format("it must be a plain file of at most {} bytes", largestFile);
+    return {};
+}
+
+/// Even a plain file may have grown since, or tell a size that is not so, as those of /proc do.
+Fault readText(const fs::path& file, std::string& text) {
+    if (Fault fault = checkFile(file))
+        return fault;
+    std::ifstream stream(file, std::ios::binary);
+    text.assign(largestFile + 1, '\0');
+    stream.read(text.data(), std::ssize(text));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (stream.bad() || (!stream.eof() && !stream))
+        return std::string("it cannot be read");
+    if (text.size() > largestFile)
+        return fmt::format("it must be a plain file of at most {} bytes", largestFile);
+    return {};
+}
+
+/// Addresses that the game fetches from or opens: a bad one would fail every time, long after the start.
+Fault checkAddresses(const AccountSettings& settings) {
+    const std::pair<const char*, const std::string*> addresses[] = {
+        {"pingUrl", &settings.pingUrl},
+        {"graphUrl", &settings.graphUrl},
+        {"webSiteUrl", &settings.webSiteUrl},
+        {"appStoreUrl", &settings.appStoreUrl},
+        {"androidStoreUrl", &settings.androidStoreUrl},
+    };
+    for (const auto& [name, address] : addresses)
+        if (!parseWebAddress(*address))
+            return fmt::format(
+                "{} must be an http or https address with a host, such as https://example.org/",
+                inQuotes(name));
+    return {};
+}
+
+Fault read(const fs::path& file, AccountSettings& settings) {
+    std::string text;
+    if (Fault fault = readText(file, text))
+        return fault;
+    const JsonValue record = JsonValue::decode(text);
     if (!record->is_object())
-        return "it must hold one JSON object";
-    return fill(slotsOf(settings), "", *record);
+        return std::string("it must hold one JSON object");
+    if (Fault fault = fill(slotsOf(settings), "", *record))
+        return fault;
+    return checkAddresses(settings);
 }
 
 } // namespace
 
-std::optional<std::string> readAccountSettings(const std::filesystem::path& file, AccountSettings& settings) {
+std::optional<std::string> readAccountSettings(const fs::path& file, AccountSettings& settings) {
     AccountSettings changed = settings;
-    if (const Fault fault = read(file, changed))
-        return fmt::format("settings file {}: {}", file.string(), *fault);
+    if (Fault fault = read(file, changed))
+        return fault;
     settings = std::move(changed);
     return {};
 }

@@ -52,7 +52,8 @@ struct AccountSettings {
 };
 
 /// Replaces the settings that the JSON file names. On a fault it changes nothing and gives one line that
-/// says what is wrong and never holds a value of the file.
+/// says what is wrong with the file, such as "it must hold one JSON object". That line never holds a value
+/// of the file, which may be a key.
 [[nodiscard]] std::optional<std::string> readAccountSettings(const std::filesystem::path& file,
                                                              AccountSettings& settings);
 
