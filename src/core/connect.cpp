@@ -11,6 +11,11 @@ constexpr int delaysUntilRestart = 3;
 constexpr int failureDelaysUntilRestart = 2;
 constexpr Millis watchDogPeriod = 1s;
 
+// An acknowledgement of the server's, under one of the game's ids, takes some 64 bytes of JSON.
+constexpr std::size_t acknowledgementSize = 64;
+static_assert(Outbox::mostMessagesPerRequest * acknowledgementSize * 4 / 3 < clsConnect::longestReply / 2,
+              "a reply that acknowledges a whole request leaves room for other messages");
+
 constexpr int lowestId = 1'000'000;
 constexpr int highestId = 9'999'999;
 
@@ -29,11 +34,16 @@ void clsConnect::addListner(const Owner& owner, std::string name, ConnectListene
 }
 
 std::string clsConnect::setOutBuffer(const ConnectMessage& message) {
+    return *queue(message, Outbox::Origin::own);
+}
+
+std::optional<std::string> clsConnect::queue(const ConnectMessage& message, Outbox::Origin origin) {
     std::string id;
     do
         id = std::to_string(platform_.random.between(lowestId, highestId));
-    while (outBuffer_.contains(id) || acknowledgements_.contains(id));
-    outBuffer_[id] = wireMessage(message, stamps_.getUTime(platform_.clock));
+    while (outbox_.contains(id));
+    if (!outbox_.queue(id, wireMessage(message, stamps_.getUTime(platform_.clock)), origin))
+        return {};
     return id;
 }
 
@@ -50,8 +60,7 @@ void clsConnect::sendOutBuffer() {
 }
 
 void clsConnect::sendData() {
-    MessageMap messages = std::exchange(acknowledgements_, {});
-    messages.insert(outBuffer_.begin(), outBuffer_.end());
+    const std::vector<EncodedMessage> messages = outbox_.nextRequest();
     const std::string information = deviceInformation(platform_.device, config_.currVer, config_.market);
     platform_.random.seed(static_cast<std::uint64_t>(platform_.clock.wallSeconds())); // for the salt
     std::string body = requestBody(config_.appName, crypt_.crypt(information, platform_.random), messages);
@@ -69,7 +78,10 @@ void clsConnect::networkListener(bool isError, const std::string& response) {
         platform_.console.print("ERROR: networkListener ");
         setRequestDelay(delayAfterFailure, failureDelaysUntilRestart);
         inbox_.reportError();
-    } else if (const auto reply = readReply(response, platform_.clock.wallSeconds())) {
+    } else if (response.size() > longestReply) {
+        platform_.console.print("ERROR: decode data: a reply of {} bytes, over the {} that the link reads",
+                                response.size(), longestReply);
+    } else if (const auto reply = readReply(response, platform_.clock.wallSeconds(), mostMessagesPerReply)) {
         take(*reply);
     } else {
         platform_.console.print("ERROR: decode data ");
@@ -82,15 +94,31 @@ void clsConnect::networkListener(bool isError, const std::string& response) {
 
 void clsConnect::take(const ServerReply& reply) {
     for (const std::string& id : reply.acknowledged)
-        outBuffer_.erase(id);
+        outbox_.acknowledge(id);
+    std::size_t taken = 0;
     for (const ReceivedMessage& received : reply.messages) {
-        acknowledgements_[received.message.status.index] = acknowledgement(received.localTime);
+        if (!inbox_.store(received))
+            continue;
+        ++taken;
+        outbox_.queueAcknowledgement(received.message.status.index, acknowledgement(received.localTime));
         if (received.requestDelay)
             setRequestDelay(allowedDelay(*received.requestDelay), delaysUntilRestart);
-        inbox_.store(received);
     }
-    if (!reply.messages.empty())
-        inbox_.deliver([this](const ConnectMessage& answer) { setOutBuffer(answer); });
+    // Unacknowledged, they come again from an honest server.
+    if (const std::size_t left = reply.leftOut + reply.messages.size() - taken; left > 0)
+        platform_.console.print("WARNING: {} messages of a reply left unacknowledged, for later", left);
+    if (taken > 0)
+        deliver();
+}
+
+void clsConnect::deliver() {
+    std::size_t dropped = 0;
+    inbox_.deliver([&](const ConnectMessage& answer) {
+        if (!queue(answer, Outbox::Origin::answer))
+            ++dropped;
+    });
+    if (dropped > 0)
+        platform_.console.print("WARNING: {} answers to the server dropped: too many wait", dropped);
 }
 
 void clsConnect::setRequestDelay(Millis delay, int delaysOfPatience) {
@@ -124,8 +152,7 @@ void clsConnect::restart() {
         // One of the messages may be the cause.
         reason = watchDogOutDataError_ ? "outDataError" : "inDataError";
         inbox_.clear();
-        outBuffer_.clear();
-        acknowledgements_.clear();
+        outbox_.clear();
     }
     run();
     watchDogRestart.emit(reason);

@@ -5,6 +5,7 @@
 #include "core/config.hpp"
 #include "core/link/crypt.hpp"
 #include "core/link/inbox.hpp"
+#include "core/link/outbox.hpp"
 
 namespace zindle {
 
@@ -16,11 +17,18 @@ public:
     void addListner(const Owner& owner, std::string name, ConnectListener listener = {});
     void removeListner(const Owner& owner) { inbox_.removeListner(owner); }
 
-    /// Queues a message for every request until the server acknowledges it, and gives its id.
+    /// The most bytes of a reply that the link reads: the work of one reply must fit in a frame.
+    static constexpr std::size_t longestReply = 64 << 10;
+    /// The most of the server's messages taken from one reply. The others go unacknowledged, and so the
+    /// server sends them again.
+    static constexpr std::size_t mostMessagesPerReply = 8;
+
+    /// Queues a message of the game's own for every request until the server acknowledges it, and gives its
+    /// id. It is never dropped, but a request carries only as many as fit, oldest first.
     std::string setOutBuffer(const ConnectMessage& message);
-    /// Whether so many messages wait, as after hours without a network, that needless ones should stay out:
-    /// every request carries them all.
-    [[nodiscard]] bool isBacklogged() const { return outBuffer_.size() >= longestBacklog; }
+    /// Whether so many own messages wait, as after hours without a network, that needless ones should stay
+    /// out.
+    [[nodiscard]] bool isBacklogged() const { return outbox_.ownCount() >= longestBacklog; }
     /// Sends the queue now, unless a request is in flight or the link does not run yet.
     void sendOutBuffer();
 
@@ -41,6 +49,8 @@ private:
     void sendData();
     void networkListener(bool isError, const std::string& response);
     void take(const ServerReply& reply);
+    void deliver();
+    std::optional<std::string> queue(const ConnectMessage& message, Outbox::Origin origin);
     void setRequestDelay(Millis delay, int delaysOfPatience);
     /// Runs `work` with the mark set. A failure inside leaves it set for the watchdog to find.
     void watch(bool& mark, const Action& work);
@@ -52,9 +62,7 @@ private:
     TimeStamps stamps_;
 
     Inbox inbox_;
-    MessageMap outBuffer_;
-    // Sent once each. They bear the server's ids, and must not displace a message that has the same.
-    MessageMap acknowledgements_;
+    Outbox outbox_;
 
     State state_ = State::init;
     Millis requestDelay_ = 10s;

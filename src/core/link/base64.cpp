@@ -1,60 +1,62 @@
 #include "core/link/base64.hpp"
 
+#include <array>
+
 namespace zindle {
 namespace {
 
 constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr int bitsPerDigit = 6;
 constexpr int bitsPerByte = 8;
+constexpr std::size_t bytesPerGroup = 3;
 constexpr std::size_t digitsPerGroup = 4;
+constexpr unsigned digitMask = (1U << bitsPerDigit) - 1;
+constexpr unsigned byteMask = (1U << bitsPerByte) - 1;
+constexpr std::uint8_t noDigit = 0xFF;
 
-/// Takes bits in at one width and gives them out at another.
-class BitQueue {
-public:
-    void push(unsigned value, int width) {
-        bits_ = bits_ << width | value;
-        size_ += width;
-    }
-
-    unsigned pop(int width) {
-        size_ -= width;
-        return bits_ >> size_ & ((1U << width) - 1);
-    }
-
-    [[nodiscard]] int size() const { return size_; }
-
-private:
-    unsigned bits_ = 0;
-    int size_ = 0;
-};
+/// The value of each character as a digit; a reply is read a character at a time, and must be read fast.
+constexpr std::array<std::uint8_t, 256> digitValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(noDigit);
+    for (std::size_t digit = 0; digit < alphabet.size(); ++digit)
+        values[static_cast<unsigned char>(alphabet[digit])] = static_cast<std::uint8_t>(digit);
+    return values;
+}();
 
 } // namespace
 
 std::string clsBase64::encode(std::string_view bytes) {
     std::string text;
-    BitQueue bits;
-    for (const unsigned char byte : bytes) {
-        bits.push(byte, bitsPerByte);
-        while (bits.size() >= bitsPerDigit)
-            text += alphabet[bits.pop(bitsPerDigit)];
+    text.reserve((bytes.size() + bytesPerGroup - 1) / bytesPerGroup * digitsPerGroup);
+    for (std::size_t start = 0; start < bytes.size(); start += bytesPerGroup) {
+        const std::size_t count = std::min(bytesPerGroup, bytes.size() - start);
+        unsigned group = 0;
+        for (std::size_t index = 0; index < bytesPerGroup; ++index)
+            group = group << bitsPerByte |
+                    (index < count ? static_cast<unsigned char>(bytes[start + index]) : 0U);
+        for (std::size_t index = 0; index < digitsPerGroup; ++index)
+            text += index <= count
+                        ? alphabet[group >> (bitsPerDigit * (digitsPerGroup - 1 - index)) & digitMask]
+                        : '=';
     }
-    if (bits.size() > 0) {
-        bits.push(0, bitsPerDigit - bits.size());
-        text += alphabet[bits.pop(bitsPerDigit)];
-    }
-    while (text.size() % digitsPerGroup != 0)
-        text += '=';
     return text;
 }
 
 std::string clsBase64::decode(std::string_view text) {
     std::string bytes;
-    BitQueue bits;
+    bytes.reserve(text.size() / digitsPerGroup * bytesPerGroup + bytesPerGroup);
+    unsigned bits = 0;
+    int width = 0;
     for (const char character : text) {
-        if (const std::size_t digit = alphabet.find(character); digit != std::string_view::npos)
-            bits.push(static_cast<unsigned>(digit), bitsPerDigit);
-        if (bits.size() >= bitsPerByte)
-            bytes += static_cast<char>(bits.pop(bitsPerByte));
+        const std::uint8_t digit = digitValues[static_cast<unsigned char>(character)];
+        if (digit == noDigit)
+            continue;
+        bits = (bits << bitsPerDigit | digit) & ((1U << (bitsPerByte + bitsPerDigit)) - 1);
+        width += bitsPerDigit;
+        if (width >= bitsPerByte) {
+            width -= bitsPerByte;
+            bytes += static_cast<char>(bits >> width & byteMask);
+        }
     }
     return bytes;
 }

@@ -26,9 +26,13 @@ void Inbox::removeListner(const Owner& owner) {
     std::erase_if(listenerList_, [&](const auto& each) { return each->owner == &owner; });
 }
 
-void Inbox::store(ReceivedMessage received) {
+bool Inbox::store(ReceivedMessage received) {
     const std::string id = received.message.status.index;
+    if (inBuffer_.size() == mostWaiting && !inBuffer_.contains(id))
+        return false;
+    received.ttl = std::min(received.ttl, longestTtl);
     inBuffer_.insert_or_assign(id, std::move(received));
+    return true;
 }
 
 void Inbox::deliver(const Answer& answer) {

@@ -9,11 +9,17 @@ class Inbox {
 public:
     using Answer = std::function<void(const ConnectMessage&)>;
 
+    /// The most messages that wait. Those for a name that nobody has registered may stay for long.
+    static constexpr std::size_t mostWaiting = 64;
+    /// Seconds. A longer time to live counts as this, for a listener that may never come.
+    static constexpr double longestTtl = 60.0 * 60;
+
     void addListner(const Owner& owner, clsConnectListner listener);
     void removeListner(const Owner& owner);
 
-    /// Takes the place of a waiting message of the same id.
-    void store(ReceivedMessage received);
+    /// Takes the place of a waiting message of the same id. Refused, and false given, when `mostWaiting`
+    /// others wait.
+    bool store(ReceivedMessage received);
     /// Hands every listener, in the order of registration, what waits for it or for "all".
     void deliver(const Answer& answer);
     /// Tells every listener that a request has failed.

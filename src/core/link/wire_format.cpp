@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <span>
+
 namespace zindle {
 namespace {
 
@@ -66,27 +68,51 @@ std::string deviceInformation(const Device& device, std::string_view version, st
     });
 }
 
-std::string requestBody(std::string_view appName, std::string_view scrambledInformation,
-                        const MessageMap& messages) {
-    Json connectEnvelope{{"crypt", scrambledInformation}, {"data", Json::object()}};
-    for (const auto& [id, message] : messages)
-        connectEnvelope["data"][id] = *message;
-    return fmt::format("app={}&data={}", appName, clsBase64::encode(encodeJson(connectEnvelope)));
+EncodedMessage encodeMessage(const std::string& id, const JsonValue& message) {
+    return {.id = encodeJson(id), .text = encodeJson(*message)};
 }
 
-std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrivalSeconds) {
+std::string requestBody(std::string_view appName, std::string_view scrambledInformation,
+                        const std::vector<EncodedMessage>& messages) {
+    // Joined from texts that the encoder made, so that a message is not copied and encoded anew each time.
+    std::size_t size = 2;
+    for (const EncodedMessage& message : messages)
+        size += message.size();
+    std::string data;
+    data.reserve(size);
+    for (const EncodedMessage& message : messages)
+        data.append(data.empty() ? "{" : ",").append(message.id).append(":").append(message.text);
+    data.append(data.empty() ? "{}" : "}");
+    const std::string connectEnvelope =
+        fmt::format(R"({{"crypt":{},"data":{}}})", encodeJson(scrambledInformation), data);
+    return fmt::format("app={}&data={}", appName, clsBase64::encode(connectEnvelope));
+}
+
+std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrivalSeconds,
+                                     std::size_t mostMessages) {
     const JsonValue messages = JsonValue::decode(clsBase64::decode(body));
     if (!messages->is_object())
         return {};
+    struct Typed {
+        std::optional<double> time;
+        const std::string* id;
+        const Json* message;
+    };
     ServerReply reply;
-    for (const auto& [id, message] : messages->items()) {
-        const Json& type = fieldOf(fieldOf(message, "status"), "type");
+    std::vector<Typed> typed;
+    for (const auto& [id, message] : messages->get_ref<const Json::object_t&>()) {
+        const Json& status = fieldOf(message, "status");
+        const Json& type = fieldOf(status, "type");
         if (type == "acknowledge")
             reply.acknowledged.push_back(id);
         else if (type.is_string())
-            reply.messages.push_back(received(id, message, arrivalSeconds));
+            typed.push_back({numberOf(status, "time"), &id, &message});
     }
-    std::ranges::stable_sort(reply.messages, {}, &ReceivedMessage::time);
+    std::ranges::stable_sort(typed, {}, &Typed::time);
+    const std::size_t read = std::min(typed.size(), mostMessages);
+    for (const Typed& each : std::span(typed).first(read))
+        reply.messages.push_back(received(*each.id, *each.message, arrivalSeconds));
+    reply.leftOut = typed.size() - read;
     return reply;
 }
 

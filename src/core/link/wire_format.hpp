@@ -9,6 +9,15 @@ namespace zindle {
 /// Messages as they travel, by id.
 using MessageMap = std::map<std::string, JsonValue>;
 
+/// A message as a request carries it, encoded once: it may go in many requests.
+struct EncodedMessage {
+    std::string id;   ///< as JSON text
+    std::string text; ///< the message as JSON text
+
+    /// In the `data` of a request, with the colon and a comma.
+    [[nodiscard]] std::size_t size() const { return id.size() + text.size() + 2; }
+};
+
 /// A message of the server, with the header fields that only the link needs.
 struct ReceivedMessage {
     ConnectMessage message;
@@ -21,18 +30,23 @@ struct ReceivedMessage {
 struct ServerReply {
     std::vector<std::string> acknowledged; ///< ids of the game's messages
     std::vector<ReceivedMessage> messages; ///< oldest first
+    std::size_t leftOut = 0;               ///< newer messages beyond those read
 };
 
 JsonValue wireMessage(const ConnectMessage& message, const std::string& time);
+EncodedMessage encodeMessage(const std::string& id, const JsonValue& message);
 JsonValue acknowledgement(std::int64_t wallSeconds);
 
 /// The JSON text that every request carries scrambled.
 std::string deviceInformation(const Device& device, std::string_view version, std::string_view market);
 
+/// The ids of `messages` must differ.
 std::string requestBody(std::string_view appName, std::string_view scrambledInformation,
-                        const MessageMap& messages);
+                        const std::vector<EncodedMessage>& messages);
 
-/// Nothing unless the body is the Base64 of a JSON object. Entries that are no messages are passed over.
-std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrivalSeconds);
+/// Nothing unless the body is the Base64 of a JSON object. Entries that are no messages are passed over, and
+/// only the oldest `mostMessages` are read.
+std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrivalSeconds,
+                                     std::size_t mostMessages);
 
 } // namespace zindle

@@ -1,0 +1,75 @@
+#include "core/link/outbox.hpp"
+
+#include <algorithm>
+
+namespace zindle {
+
+bool Outbox::queue(const std::string& id, const JsonValue& message, Origin origin) {
+    EncodedMessage encoded = encodeMessage(id, message);
+    if (origin == Origin::answer && (answerCount_ == mostAnswers || encoded.size() > longestRequestData))
+        return false;
+    acknowledge(id); // a message of the same id gives way
+    answerCount_ += origin == Origin::answer ? 1 : 0;
+    waiting_.insert_or_assign(id, Entry{std::move(encoded), queuedCount_++, origin});
+    return true;
+}
+
+void Outbox::queueAcknowledgement(const std::string& id, const JsonValue& acknowledgement) {
+    acknowledgements_.insert_or_assign(id, encodeMessage(id, acknowledgement));
+}
+
+void Outbox::acknowledge(const std::string& id) {
+    const auto entry = waiting_.find(id);
+    if (entry == waiting_.end())
+        return;
+    answerCount_ -= entry->second.origin == Origin::answer ? 1 : 0;
+    waiting_.erase(entry);
+}
+
+std::vector<EncodedMessage> Outbox::nextRequest() {
+    const auto acknowledgements = std::exchange(acknowledgements_, {});
+    std::vector<EncodedMessage> messages;
+    std::size_t size = 1; // the braces, less the comma that the last message goes without
+    const auto add = [&](const EncodedMessage& message) {
+        messages.push_back(message);
+        size += message.size();
+    };
+    for (const auto& [id, acknowledgement] : acknowledgements)
+        add(acknowledgement);
+
+    std::size_t count = 0;
+    for (const auto& entry : byPriority()) {
+        if (count == mostMessagesPerRequest)
+            break;
+        // An acknowledgement under the same id goes first; the message goes in the request after.
+        if (!acknowledgements.contains(entry->first) && fits(entry->second, size, count == 0)) {
+            add(entry->second.message);
+            ++count;
+        }
+    }
+    return messages;
+}
+
+bool Outbox::fits(const Entry& entry, std::size_t size, bool isFirst) {
+    // One own message larger than a request must still go some time: alone.
+    return size + entry.message.size() <= longestRequestData || (isFirst && entry.origin == Origin::own);
+}
+
+void Outbox::clear() {
+    waiting_.clear();
+    acknowledgements_.clear();
+    answerCount_ = 0;
+}
+
+std::vector<Outbox::Waiting::const_iterator> Outbox::byPriority() const {
+    std::vector<Waiting::const_iterator> entries;
+    entries.reserve(waiting_.size());
+    for (auto entry = waiting_.begin(); entry != waiting_.end(); ++entry)
+        entries.push_back(entry);
+    std::ranges::sort(entries, {}, [](const auto& entry) {
+        return std::pair(entry->second.origin != Origin::own, entry->second.order);
+    });
+    return entries;
+}
+
+} // namespace zindle
