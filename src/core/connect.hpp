@@ -18,10 +18,10 @@ public:
     void removeListner(const Owner& owner) { inbox_.removeListner(owner); }
 
     /// The most bytes of a reply that the link reads: the work of one reply must fit in a frame.
-    static constexpr std::size_t longestReply = 64 << 10;
+    static constexpr std::size_t longestReply = 32 << 10;
     /// The most of the server's messages taken from one reply. The others go unacknowledged, and so the
     /// server sends them again.
-    static constexpr std::size_t mostMessagesPerReply = 8;
+    static constexpr std::size_t mostMessagesPerReply = 4;
 
     /// Queues a message of the game's own for every request until the server acknowledges it, and gives its
     /// id. It is never dropped, but a request carries only as many as fit, oldest first.

@@ -134,10 +134,10 @@ TEST_F(Link, IgnoresBadRepliesAndGoesOn) {
     connect.addListner(scope, "one", noting(""));
     connect.setOutBuffer({.status = {"note"}});
     // About as deep as a reply that the link reads can go.
-    const std::string deep = std::string(20'000, '[') + std::string(20'000, ']');
+    const std::string deep = std::string(10'000, '[') + std::string(10'000, ']');
     for (const std::string& body :
          {std::string(), std::string("<html>?</html>"), clsBase64::encode("[1]"),
-          clsBase64::encode("{\"a\": \"\xff\"}"), clsBase64::encode(deep), std::string(40'000, 'A')}) {
+          clsBase64::encode("{\"a\": \"\xff\"}"), clsBase64::encode(deep), std::string(20'000, 'A')}) {
         consoleLines.clear();
         EXPECT_THAT(exchangeRaw({.body = body}), SizeIs(1));
         EXPECT_THAT(consoleLines, ElementsAre("ERROR: decode data "));

@@ -13,6 +13,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr Millis longestTtl = Inbox::longestTtl * 1s;
+constexpr std::size_t gettingMany = 200; // far more than a reply may bring, in a reply that the link reads
 
 class LinkLimits : public LinkedGame {
 protected:
@@ -45,14 +46,16 @@ protected:
 TEST_F(LinkLimits, ManyGetsLeaveABoundedQueueAndABoundedRequest) {
     listenAsTheProfile();
     userData.popup["fbLogin"].body = std::string(4000, 'x'); // so that not every snapshot fits a request
-    const Json gets = many(500, "get", "userData");
-    for (int reply = 0; reply < 10; ++reply) {
+    const Json gets = many(gettingMany, "get", "userData");
+    for (std::size_t reply = 0; reply <= Outbox::mostAnswers / clsConnect::mostMessagesPerReply; ++reply) {
         const Json carried = exchange(gets);
         EXPECT_LE(encodeJson(carried).size(), Outbox::longestRequestData);
         EXPECT_LE(ofType(carried, "getBack").size(), Outbox::mostAnswers);
     }
-    EXPECT_TRUE(hasPrinted("WARNING: 492 messages of a reply left unacknowledged, for later"));
-    EXPECT_TRUE(hasPrinted("WARNING: 8 answers to the server dropped: too many wait"));
+    EXPECT_TRUE(hasPrinted(fmt::format("WARNING: {} messages of a reply left unacknowledged, for later",
+                                       gettingMany - clsConnect::mostMessagesPerReply)));
+    EXPECT_TRUE(hasPrinted(fmt::format("WARNING: {} answers to the server dropped: too many wait",
+                                       clsConnect::mostMessagesPerReply)));
 
     const Json carried = exchange();
     EXPECT_EQ(ofType(carried, "acknowledge").size(), clsConnect::mostMessagesPerReply);
@@ -103,9 +106,9 @@ TEST_F(LinkLimits, AReplyOverTheLimitIsRefusedAndOwnMessagesStay) {
 
     exchange();
     exchangeRaw({.body = largest + "\n"});
-    EXPECT_THAT(consoleLines,
-                ElementsAre("ERROR: decode data: a reply of 65537 bytes, over the 65536 that the "
-                            "link reads"));
+    EXPECT_THAT(consoleLines, ElementsAre(fmt::format("ERROR: decode data: a reply of {} bytes, over the {} "
+                                                      "that the link reads",
+                                                      largest.size() + 1, largest.size())));
     const Json after = exchangeRaw({.body = largest});
     EXPECT_TRUE(after.contains(id));
     EXPECT_THAT(ofType(after, "acknowledge"), IsEmpty());
@@ -116,8 +119,8 @@ TEST_F(LinkLimits, AReplyOverTheLimitIsRefusedAndOwnMessagesStay) {
 
 TEST_F(LinkLimits, TheGamesOwnMessagesAreNeverDropped) {
     listenAsTheProfile();
-    for (int reply = 0; reply < 10; ++reply)
-        exchange(many(500, "get", "userData"));
+    for (std::size_t reply = 0; reply <= Outbox::mostAnswers / clsConnect::mostMessagesPerReply; ++reply)
+        exchange(many(gettingMany, "get", "userData"));
     for (int count = 0; count < 1000; ++count)
         stats.logEvent("tap");
     const Json friends(std::vector<std::string>(Outbox::longestRequestData / 8, "friend"));
@@ -129,7 +132,7 @@ TEST_F(LinkLimits, TheGamesOwnMessagesAreNeverDropped) {
     const std::set<std::string> own{"event", "friendList", "score"};
     std::map<std::string, std::set<std::string>> received;
     Json acknowledgements = Json::object();
-    for (int request = 0; request < 12; ++request) {
+    for (int request = 0; request < 50 && (request < 2 || !acknowledgements.empty()); ++request) {
         const Json carried = exchange(acknowledgements);
         acknowledgements = acknowledging(carried, own);
         for (const auto& [id, each] : acknowledgements.items())
@@ -138,6 +141,7 @@ TEST_F(LinkLimits, TheGamesOwnMessagesAreNeverDropped) {
             EXPECT_THAT(acknowledgements, SizeIs(1)) << "larger than a request, it goes alone";
         else
             EXPECT_LE(encodeJson(carried).size(), Outbox::longestRequestData);
+        EXPECT_LE(acknowledgements.size(), Outbox::mostMessagesPerRequest);
     }
     EXPECT_THAT(received["event"], SizeIs(1000));
     EXPECT_THAT(received["friendList"], SizeIs(1));

@@ -149,7 +149,7 @@ TEST(Board, WhatArrivesAfterItsClosingTouchesNothing) {
 TEST(Board, AFloodOfLongNamesStaysClearOfTheScoresAndBelowTheHeader) {
     Json list = Json::array(); // more than the board shows, yet within a reply that the link reads
     for (int i = 0; i < 300; ++i)
-        list.push_back({{"id", "1"}, {"name", std::string(i < 2 ? 10'000 : 3, 'W')}});
+        list.push_back({{"id", "1"}, {"name", std::string(i < 2 ? 5'000 : 3, 'W')}});
     list[0]["score"]["value"] = 8e18;
 
     for (const Size screen : {Size{320, 480}, Size{2048, 3072}}) {

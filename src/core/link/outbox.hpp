@@ -16,10 +16,10 @@ public:
     /// The most answers that wait. The server's commands can ask for more than the game may hold.
     static constexpr std::size_t mostAnswers = 64;
     /// The JSON text of the messages in one request. Only a single own message may be larger.
-    static constexpr std::size_t longestRequestData = 128 << 10;
+    static constexpr std::size_t longestRequestData = 64 << 10;
     /// Messages in one request besides the acknowledgements, so that the server can acknowledge them all in
     /// a reply that the link reads.
-    static constexpr std::size_t mostMessagesPerRequest = 256;
+    static constexpr std::size_t mostMessagesPerRequest = 128;
 
     /// Waits for every request until the server acknowledges it. An answer is refused, and false given,
     /// when `mostAnswers` wait or it is too large for any request.

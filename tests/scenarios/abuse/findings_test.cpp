@@ -10,7 +10,8 @@ TEST(Findings, StatisticsStopPilingUpWithoutANetworkAndFlowAgainWithOne) {
     play("network down");
     for (int i = 0; i < 1500; ++i)
         play.app().stats.logEvent("offline");
-    play("network up; wait 21000; tap help");
+    // A request carries only so many, so that the backlog drains over a few minutes.
+    play("network up; wait 200000; tap help");
 
     const auto events = play.server().received("event");
     const auto countOf = [](const JsonValue& event) { return (*event)["status"]["eventCount"].get<int>(); };
