@@ -47,5 +47,6 @@ void addDrawingFigures();
 void addUpdatingFigures();
 void addScreenFigures();
 void addWindowFigures();
+void addLinkFigures();
 
 } // namespace zindle

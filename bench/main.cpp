@@ -35,6 +35,7 @@ int main(int argc, char** argv) try {
     zindle::addDrawingFigures();
     zindle::addUpdatingFigures();
     zindle::addScreenFigures();
+    zindle::addLinkFigures();
     zindle::addWindowFigures();
     TableReporter table;
     benchmark::RunSpecifiedBenchmarks(&table);
