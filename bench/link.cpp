@@ -3,7 +3,6 @@
 #include "bench/figure.hpp"
 #include "bench/staged_game.hpp"
 #include "core/link/base64.hpp"
-#include "platform/net/wire.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +56,7 @@ double slowestFrame(const std::function<std::string(const Json& profile)>& reply
     int replies = 0;
     StagedGame game(phoneScreen);
     Application& app = game.drive.game.app;
-    game.platform.http.serve(parseWebAddress(app.config.pingUrl)->host,
+    game.platform.http.serve(app.config.pingUrl,
                              [&, body = reply(*profileJson(app.userData))](const HttpRequest&) {
                                  ++replies;
                                  return HttpReply{.body = body};
