@@ -1,6 +1,7 @@
 #include "core/save_files.hpp"
 
 #include "core/profile/completion.hpp"
+#include "platform/quoted.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -9,13 +10,6 @@ namespace {
 
 constexpr const char* profileFile = "user_data";
 constexpr const char* stepFile = "step_list";
-constexpr std::size_t longestQuote = 40;
-
-/// A field's name comes from the file, and must not break the console's line.
-std::string quotedName(const std::string& text) {
-    const std::string quote = encodeJson(text);
-    return quote.size() <= longestQuote ? quote : quote.substr(0, longestQuote) + "...";
-}
 
 } // namespace
 
@@ -50,7 +44,7 @@ void SaveFiles::load() {
         aside_ = {.files = {stepFile, profileFile},
                   .reason = fmt::format("has {} damaged field{}, such as {}", completed.damaged.size(),
                                         completed.damaged.size() == 1 ? "" : "s",
-                                        quotedName(completed.damaged.front())),
+                                        inQuotes(completed.damaged.front())),
                   .label = "damaged"};
     keepAside();
 }
