@@ -241,6 +241,10 @@ TEST(SaveFiles, ADamagedFieldKeepsThePairAsideAndAWholeStepListContinuesTheGame)
         {"another field", [](Json& profile) { profile["soundVolume"] = "loud"; }, 1},
         {"an entry of a map", [](Json& profile) { profile["exist"]["coin"] = 1.5; }, 1},
         {"a record that the start completes", [](Json& profile) { profile["gameSetting"]["blitz"] = 5; }, 1},
+        {"a step beyond the records", [](Json& profile) { profile["gameSetting"]["normal"]["step"] = 13; },
+         1},
+        {"a step behind the newest record",
+         [](Json& profile) { profile["gameSetting"]["normal"]["step"] = 2; }, 1},
     };
     for (const auto& [damage, change, game] : cases) {
         SCOPED_TRACE(damage);

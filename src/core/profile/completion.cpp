@@ -33,6 +33,19 @@ std::vector<std::string> missingFields(const Json& saved) {
     return missing;
 }
 
+/// A saved step list runs down from the classic step, so one with another newest record disagrees with it.
+/// Either way the step comes from the records, where they make one unbroken run.
+void continueFromSteps(CompletedProfile& completed, const StepList& steps) {
+    int& step = completed.profile.gameSetting.normal.step;
+    const auto run = steps.run();
+    const bool isDamaged = std::ranges::find(completed.damaged, classicStep) != completed.damaged.end();
+    if (!isDamaged && (!run || run->newest == step))
+        return;
+    if (!isDamaged)
+        completed.damaged.emplace_back(classicStep);
+    step = run && run->isUnbroken ? run->newest : 0;
+}
+
 Json zeroes(std::span<const char* const> names) {
     Json record = Json::object();
     for (const char* name : names)
@@ -124,8 +137,7 @@ CompletedProfile completeProfile(const Json& saved, const Config& config) {
     ++profile.sessionCount;
     noteVersion(profile, config.currVer);
     copySettings(profile, config);
-    if (std::ranges::find(result.damaged, classicStep) != result.damaged.end())
-        profile.gameSetting.normal.step = config.stepList.newestOfRun().value_or(0);
+    continueFromSteps(result, config.stepList);
     return result;
 }
 

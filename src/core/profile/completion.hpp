@@ -16,7 +16,8 @@ struct CompletedProfile {
 };
 
 /// The profile for this start, from the JSON object that was saved. It counts the start. A classic step that
-/// was damaged is taken from the step list of `config`, where that is one whole run.
+/// was damaged, or that the step list of `config` does not run down from, is taken from that list where it is
+/// one unbroken run.
 CompletedProfile completeProfile(const Json& saved, const Config& config);
 
 } // namespace zindle

@@ -44,7 +44,7 @@ void StepList::assign(const Json& records) {
             store(key, record);
 }
 
-std::optional<int> StepList::newestOfRun() const {
+std::optional<StepList::Run> StepList::run() const {
     std::vector<int> steps;
     for (const auto& [key, record] : records_)
         if (const auto step = stepOfKey(key))
@@ -52,8 +52,7 @@ std::optional<int> StepList::newestOfRun() const {
     if (steps.empty())
         return std::nullopt;
     std::ranges::sort(steps);
-    const bool isUnbroken = steps.back() - steps.front() + 1 == std::ssize(steps);
-    return isUnbroken ? std::optional(steps.back()) : std::nullopt;
+    return Run{.newest = steps.back(), .isUnbroken = steps.back() - steps.front() + 1 == std::ssize(steps)};
 }
 
 std::string StepList::encodeRun(int step, int depth) const {

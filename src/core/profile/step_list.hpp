@@ -19,8 +19,13 @@ public:
 
     /// Takes the members of a JSON object in place of all it held. Any other value leaves it empty.
     void assign(const Json& records);
-    /// The number of the newest record, when the records are those of one unbroken run of steps.
-    [[nodiscard]] std::optional<int> newestOfRun() const;
+    struct Run {
+        int newest = 0;
+        bool isUnbroken = false; ///< every step from the oldest record to the newest has one
+    };
+
+    /// The steps of the records. Nothing when there are none.
+    [[nodiscard]] std::optional<Run> run() const;
     /// A JSON object of `step` and up to `depth` steps before it. A missing step ends the run.
     [[nodiscard]] std::string encodeRun(int step, int depth) const;
 
