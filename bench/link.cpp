@@ -34,7 +34,7 @@ std::string heaviestReply(const Json& profile) {
 
     const Json filler = command("get", "all", Json::object());
     const std::size_t fillerSize = encodeJson({{idOf(0), filler}}).size() - 1;
-    const std::size_t room = clsConnect::longestReply / 4 * 3 - overflow.size();
+    const std::size_t room = clsConnect::longestReplyText - overflow.size();
     for (std::size_t size = encodeJson(messages).size(); size + fillerSize <= room; size += fillerSize)
         messages[idOf(messages.size())] = filler;
 

@@ -63,7 +63,7 @@ std::string MakerServer::handle(std::string_view requestBody) {
 
 void MakerServer::addPending(Json& reply) const {
     // The game reads no larger reply. What does not fit goes in a later one.
-    const std::size_t largest = clsConnect::longestReply / 4 * 3;
+    const std::size_t largest = clsConnect::longestReplyText;
     std::size_t room = largest - std::min(largest, encodeJson(reply).size());
     for (const auto& [id, message] : pending_)
         if (const std::size_t size = encodeJson(id).size() + encodeJson(*message).size() + 2; size <= room) {

@@ -19,6 +19,8 @@ public:
 
     /// The most bytes of a reply that the link reads: the work of one reply must fit in a frame.
     static constexpr std::size_t longestReply = 32 << 10;
+    /// The most JSON that a reply can hold: its Base64 takes four characters for every three bytes.
+    static constexpr std::size_t longestReplyText = longestReply / 4 * 3;
     /// The most of the server's messages taken from one reply. The others go unacknowledged, and so the
     /// server sends them again.
     static constexpr std::size_t mostMessagesPerReply = 4;

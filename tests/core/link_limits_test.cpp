@@ -99,7 +99,7 @@ TEST_F(LinkLimits, AReplyOverTheLimitIsRefusedAndOwnMessagesStay) {
     const std::string id = connect.setOutBuffer({.status = {"note"}});
     Json reply{{id, message("acknowledge", "")}, {"news", message("news", "nobody")}};
     constexpr std::string_view padField = R"(,"pad":"")";
-    const std::size_t room = clsConnect::longestReply / 4 * 3 - encodeJson(reply).size() - padField.size();
+    const std::size_t room = clsConnect::longestReplyText - encodeJson(reply).size() - padField.size();
     reply["pad"] = std::string(room, 'x');
     const std::string largest = clsBase64::encode(encodeJson(reply));
     ASSERT_EQ(largest.size(), clsConnect::longestReply);
