@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -125,17 +125,46 @@ bool Files::exists(Folder folder, std::string_view name) const {
 
 FileContent Files::read(Folder folder, std::string_view name) const {
     const auto file = path(folder, name);
-    std::error_code error;
-    if (!file || fs::symlink_status(*file, error).type() == fs::file_type::not_found)
+    if (!file)
         return {ReadStatus::missing};
-    const std::uintmax_t size = fs::file_size(*file, error);
-    if (error || size > largestFile)
+    // What the name holds is told by the file once it is open, since the name may change hands before.
+    // The documents are the game's own, so a link among them is no file of the game's; no pipe may block.
+    const int followed = folder == Folder::documents ? O_NOFOLLOW : 0;
+    Descriptor opened(open(file->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | followed));
+    if (!opened.isOpen())
+        return {errno == ENOENT ? ReadStatus::missing : ReadStatus::unreadable};
+    struct stat kind {};
+    if (fstat(opened.get(), &kind) != 0 || !S_ISREG(kind.st_mode) ||
+        static_cast<std::uintmax_t>(kind.st_size) > largestFile)
         return {ReadStatus::unreadable};
 
-    std::string bytes(size, '\0');
-    if (!std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return {ReadStatus::unreadable};
+    std::string bytes(static_cast<std::size_t>(kind.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(opened.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got > 0)
+            filled += static_cast<std::size_t>(got);
+        else if (got == 0)
+            break; // it has shrunk since
+        else if (errno != EINTR)
+            return {ReadStatus::unreadable};
+    }
+    bytes.resize(filled);
     return {ReadStatus::ok, std::move(bytes)};
+}
+
+bool Files::isSame(std::string_view name, std::string_view other) const {
+    const auto file = path(Folder::documents, name);
+    const auto otherFile = path(Folder::documents, other);
+    struct stat first {};
+    struct stat second {};
+    if (!file || !otherFile || lstat(file->c_str(), &first) != 0 || lstat(otherFile->c_str(), &second) != 0)
+        return false;
+    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
+        return true;
+    const FileContent content = read(Folder::documents, name);
+    const FileContent otherContent = read(Folder::documents, other);
+    return content && otherContent && content.bytes == otherContent.bytes;
 }
 
 bool Files::write(std::string_view name, std::string_view bytes) {
@@ -158,6 +187,22 @@ bool Files::remove(std::string_view name) {
     if (!file || !may(FileStep::remove))
         return false;
     return unlink(file->c_str()) == 0 ? syncFolder() : errno == ENOENT;
+}
+
+bool Files::keep(std::string_view from, std::string_view to) {
+    const auto source = path(Folder::documents, from);
+    const auto target = path(Folder::documents, to);
+    if (!source || !target || !may(FileStep::link))
+        return false;
+    // Without AT_SYMLINK_FOLLOW a link is kept as the link it is, not as what it points to.
+    if (linkat(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), 0) == 0)
+        return syncFolder();
+    if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP)
+        return false; // a full disk, say: the caller tries again later
+    if (const FileContent content = read(Folder::documents, from))
+        return write(to, content.bytes);
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(*source, error)) && move(*source, *target);
 }
 
 bool Files::writeDraft(const fs::path& draft, std::string_view bytes) const {

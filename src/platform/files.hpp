@@ -22,7 +22,7 @@ struct FileContent {
 };
 
 /// What changes to the documents are made of. A write takes the first five, in this order.
-enum class FileStep { create, fill, syncFile, rename, syncFolder, remove };
+enum class FileStep { create, fill, syncFile, rename, syncFolder, remove, link };
 
 /// The documents folder cannot be used. The message is one line that tells the player what to do.
 class FolderError : public std::runtime_error {
@@ -41,7 +41,10 @@ public:
     /// Nothing for a name that would leave its folder. Every operation treats such a file as missing.
     [[nodiscard]] std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
     [[nodiscard]] bool exists(Folder folder, std::string_view name) const;
+    /// Only a regular file can be read: a link, a folder or a pipe under the name is unreadable.
     [[nodiscard]] FileContent read(Folder folder, std::string_view name) const;
+    /// Whether two documents are one file, or regular files of the same bytes.
+    [[nodiscard]] bool isSame(std::string_view name, std::string_view other) const;
 
     // These change the documents. True means that the change is on the disk. After false the files are as
     // they were, unless only `syncFolder` failed: then the change shows but may not survive a power cut.
@@ -51,6 +54,10 @@ public:
     [[nodiscard]] bool rename(std::string_view from, std::string_view to);
     /// Removing a file that is not there succeeds.
     bool remove(std::string_view name);
+    /// Makes `to`, which must not exist, hold what `from` holds, and leaves `from` as it is: a second
+    /// name for the same file, or a copy where the file system has no such thing. A folder, which neither
+    /// can be made of, moves to the new name.
+    [[nodiscard]] bool keep(std::string_view from, std::string_view to);
 
     /// Lets tests break a change. It is asked before each step: false fails the step as a full disk would,
     /// and an exception leaves the folder as a kill at that point would.
