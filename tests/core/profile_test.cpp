@@ -1,3 +1,4 @@
+#include "core/profile/profile_fields.hpp"
 #include "support/test_core.hpp"
 
 #include <gmock/gmock.h>
@@ -140,6 +141,37 @@ TEST_F(ProfileTest, WrongKindsAndAbsurdSizesTakeTheDefaultInEveryField) {
     EXPECT_THAT(odd.exist, ElementsAre(std::pair<const std::string, int>("coin", 44)));
     EXPECT_EQ(textOf(*odd.popup.at("fbLogin").body, "name"), "fbLogin");
     EXPECT_FALSE(odd.popup.contains("other"));
+}
+
+/// Sets every number of a profile to the largest or the lowest that its type holds.
+struct Extremes {
+    bool isHigh;
+
+    template <class Value>
+    void operator()(std::string_view, Value& value, ValueRange = {}) const {
+        if constexpr (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>)
+            value = isHigh ? std::numeric_limits<Value>::max() : std::numeric_limits<Value>::lowest();
+        else if constexpr (requires { typename Value::mapped_type; })
+            for (auto& [name, entry] : value)
+                (*this)(name, entry);
+        else if constexpr (requires { value.has_value(); })
+            (*this)({}, value.emplace());
+        else if constexpr (requires { describe(*this, value); })
+            describe(*this, value);
+    }
+};
+
+TEST_F(ProfileTest, WhateverPlayMakesOfANumberIsSavedSoThatItReadsBack) {
+    for (const bool isHigh : {true, false}) {
+        UserData profile;
+        const Extremes extremes{isHigh};
+        describe(extremes, profile);
+        UserData readBack;
+        EXPECT_THAT(readProfile(profileJson(profile), readBack), IsEmpty());
+        EXPECT_EQ(readBack.gameSetting.normal.score, isHigh ? sane::tally.high : 0);
+        EXPECT_EQ(readBack.currluckShift, isHigh ? sane::number.high : sane::number.low);
+        EXPECT_EQ(readBack.exist.at("coin"), isHigh ? sane::count.high : 0);
+    }
 }
 
 TEST_F(ProfileTest, UnknownFieldsSurviveAtEveryLevel) {

@@ -1,3 +1,4 @@
+#include "core/profile/value_ranges.hpp"
 #include "game/rules/bonus.hpp"
 #include "game/rules/clearing.hpp"
 #include "game/rules/hint.hpp"
@@ -153,6 +154,24 @@ TEST(Luck, KeepsItsDirectionInsideTheBandWhileTheShiftWearsOff) {
     EXPECT_NEAR(luck.outluck, -20.03, 1e-6);
 }
 
+TEST(Luck, ItsSumsStayWhereTheProfileCanHoldThem) {
+    for (const double extreme : {sane::number.high, sane::number.low}) {
+        LuckFields luck{.currluck = extreme,
+                        .upperluck = extreme,
+                        .lowerluck = extreme,
+                        .luckShift = extreme,
+                        .luckShiftDeltaStep = extreme,
+                        .currluckShift = extreme,
+                        .luckShiftDeltaStepBack = extreme};
+        for (int step = 0; step < 10; ++step) {
+            gameAlgo(luck, boardOf({"rbrbrbrb.."}));
+            restoreLuckShift(luck);
+        }
+        for (const double value : {luck.luckFazaWav, luck.currluckShift, luck.outluck})
+            EXPECT_TRUE(value >= sane::number.low && value <= sane::number.high) << value;
+    }
+}
+
 TEST(Luck, PlacesBesideTheSameColourWhenKindAndAwayFromItWhenUnkind) {
     const Board board = boardOf({"b.r.w.y.m.c...."});
     Random random(1);
@@ -205,6 +224,24 @@ TEST(StepRecord, ShowsWhatCanBeReadOfADamagedOne) {
     };
     for (const auto& [text, board] : cases)
         EXPECT_EQ(textOf(readStepRecord(Json::parse(text), {2, 2}).board), board) << text;
+}
+
+TEST(StepRecord, IsSoundInTheShapeThatTheGameWrites) {
+    EXPECT_TRUE(isSoundStepRecord(toJson({boardOf({"r+B*", ".c"}), {{{2, 2}}, {1, 0}}})));
+    EXPECT_TRUE(isSoundStepRecord(toJson({boardOf({"."}), {}})));
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"state": [["red", "pink"], []], "subType": [["nuke"]], "move": {"newer": 1}})", true},
+        {R"({"state": [["red"]]})", true},
+        {"7", false},
+        {R"({"subType": [["0"]], "move": {}})", false},
+        {R"({"state": "red"})", false},
+        {R"({"state": ["red"]})", false},
+        {R"({"state": [["red", 0]]})", false},
+        {R"({"state": [["red"]], "subType": 0})", false},
+        {R"({"state": [["red"]], "move": []})", false},
+    };
+    for (const auto& [text, isSound] : cases)
+        EXPECT_EQ(isSoundStepRecord(Json::parse(text)), isSound) << text;
 }
 
 } // namespace

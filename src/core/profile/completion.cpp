@@ -134,7 +134,7 @@ CompletedProfile completeProfile(const Json& saved, const Config& config) {
     result.profile = readProfile(std::move(completed));
     UserData& profile = result.profile;
     profile.popup.merge(shippedPopups());
-    ++profile.sessionCount;
+    profile.sessionCount = static_cast<int>(sane::count.nearest(profile.sessionCount + 1.0));
     noteVersion(profile, config.currVer);
     copySettings(profile, config);
     continueFromSteps(result, config.stepList);

@@ -161,7 +161,8 @@ private:
     std::vector<std::string>& unfit_;
 };
 
-/// Writes over the JSON that was read, so that what the description does not name stays as it came.
+/// Writes over the JSON that was read, so that what the description does not name stays as it came. A number
+/// is written within its field's range, so that whatever play makes of it reads back whole.
 class Writer {
 public:
     explicit Writer(Json& record) : record_(record) {
@@ -169,47 +170,50 @@ public:
             record_ = Json::object();
     }
 
-    void operator()(std::string_view name, const auto& value, ValueRange = {}) const {
+    void operator()(std::string_view name, const auto& value, ValueRange range = {}) const {
         Json& field = record_[name];
-        write(field, value);
+        write(field, value, range);
         if (field.is_null())
             record_.erase(name);
     }
 
 private:
     template <Number Value>
-    static void write(Json& json, const Value& value) {
-        json = jsonNumber(static_cast<double>(value));
+    static void write(Json& json, const Value& value, ValueRange range) {
+        json = jsonNumber(range.nearest(static_cast<double>(value)));
     }
 
     template <Word Value>
-    static void write(Json& json, const Value& value) {
+    static void write(Json& json, const Value& value, ValueRange) {
         json = wordsOf(value)[static_cast<std::size_t>(value)];
     }
 
-    static void write(Json& json, bool value) { json = value; }
-    static void write(Json& json, const std::string& text) { json = text; }
-    static void write(Json& json, const std::vector<std::string>& texts) { json = texts; }
-    static void write(Json& json, const JsonValue& value) { json = *value; }
+    static void write(Json& json, bool value, ValueRange) { json = value; }
+    static void write(Json& json, const std::string& text, ValueRange) { json = text; }
+    static void write(Json& json, const std::vector<std::string>& texts, ValueRange) { json = texts; }
+    static void write(Json& json, const JsonValue& value, ValueRange) { json = *value; }
 
-    static void write(Json& json, const PopupSwitch& value) {
-        std::visit([&](auto held) { json = held; }, value);
+    static void write(Json& json, const PopupSwitch& value, ValueRange range) {
+        std::visit([&](auto held) { write(json, held, range); }, value);
     }
 
     template <class Value>
-    static void write(Json& json, const std::optional<Value>& value) {
-        json = value ? jsonNumber(static_cast<double>(*value)) : Json();
+    static void write(Json& json, const std::optional<Value>& value, ValueRange range) {
+        if (value)
+            write(json, *value, range);
+        else
+            json = Json();
     }
 
     template <class Value>
-    static void write(Json& json, const ByName<Value>& map) {
+    static void write(Json& json, const ByName<Value>& map, ValueRange range) {
         const Writer writer(json);
         for (const auto& [name, value] : map)
-            writer(name, value);
+            writer(name, value, range);
     }
 
     template <class Record>
-    static void write(Json& json, const Record& record) {
+    static void write(Json& json, const Record& record, ValueRange) {
         const Writer writer(json);
         describe(writer, record);
     }

@@ -12,15 +12,20 @@ namespace {
 
 constexpr std::string_view keyStart = "step_normal_";
 
-/// The step that a key names, if it names one.
+/// The step that a key names, if it names one that a profile can hold.
 std::optional<int> stepOfKey(std::string_view key) {
     int step = 0;
     const std::string_view digits = key.substr(std::min(key.size(), keyStart.size()));
     const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), step);
-    return read.ec == std::errc() && step > 0 && key == stepKey(step) ? std::optional(step) : std::nullopt;
+    const bool isHeld = read.ec == std::errc() && step > 0 && step <= lastStep;
+    return isHeld && key == stepKey(step) ? std::optional(step) : std::nullopt;
 }
 
 } // namespace
+
+bool isObjectRecord(const Json& record) {
+    return record.is_object();
+}
 
 std::string stepKey(int step) {
     return fmt::format("{}{}", keyStart, step);
@@ -37,11 +42,21 @@ JsonValue StepList::find(std::string_view key) const {
     return record == records_.end() ? JsonValue() : JsonValue::decode(record->second);
 }
 
-void StepList::assign(const Json& records) {
+std::vector<std::string> StepList::assign(const Json& records, RecordCheck isSound) {
     records_.clear();
-    if (records.is_object())
-        for (const auto& [key, record] : records.items())
+    std::vector<std::string> damaged;
+    if (!records.is_object())
+        return damaged;
+    for (const auto& [key, record] : records.items()) {
+        // Other keys are no business of the game's, and no save writes them again.
+        if (!key.starts_with(keyStart))
             store(key, record);
+        else if (stepOfKey(key) && isSound(record))
+            store(key, record);
+        else
+            damaged.push_back(key);
+    }
+    return damaged;
 }
 
 std::optional<StepList::Run> StepList::run() const {

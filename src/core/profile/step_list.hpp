@@ -2,14 +2,24 @@
 #pragma once
 
 #include "core/json_value.hpp"
+#include "core/profile/value_ranges.hpp"
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace zindle {
 
-/// "step_normal_" and the number.
+/// The highest step that a profile holds. A game that gets there goes on at it.
+constexpr int lastStep = static_cast<int>(sane::count.high);
+
+/// "step_normal_" and the number, from 1 to `lastStep`.
 std::string stepKey(int step);
+
+/// Whether a record that the file holds is one that the game could have written. It is the game's to tell.
+using RecordCheck = bool (*)(const Json& record);
+/// Any JSON object: all that can be told of a record without the game.
+bool isObjectRecord(const Json& record);
 
 class StepList {
 public:
@@ -17,8 +27,10 @@ public:
     [[nodiscard]] bool contains(std::string_view key) const { return records_.contains(key); }
     [[nodiscard]] JsonValue find(std::string_view key) const;
 
-    /// Takes the members of a JSON object in place of all it held. Any other value leaves it empty.
-    void assign(const Json& records);
+    /// Takes the members of a JSON object in place of all it held; any other value leaves it empty. Gives
+    /// the keys that it left out for damage: a key of a step that no profile holds, or a record that fails
+    /// `isSound`.
+    std::vector<std::string> assign(const Json& records, RecordCheck isSound);
     struct Run {
         int newest = 0;
         bool isUnbroken = false; ///< every step from the oldest record to the newest has one

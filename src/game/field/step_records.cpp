@@ -18,7 +18,7 @@ StepRecords::StepRecords(Core& core, BoxGrid& boxes)
     : config_(core.config), step_(core.userData.gameSetting.normal.step), boxes_(boxes) {}
 
 void StepRecords::save(const Move& move) {
-    ++step_;
+    step_ = std::min(step_ + 1, lastStep);
     store(move);
 }
 

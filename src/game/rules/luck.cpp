@@ -1,5 +1,7 @@
 #include "game/rules/luck.hpp"
 
+#include "core/profile/value_ranges.hpp"
+
 #include <cmath>
 #include <functional>
 
@@ -13,16 +15,18 @@ double gameAlgo(LuckFields& luck, const Board& board) {
     else if (percentFull > luck.upperFull)
         luck.luckDir = LuckDir::up;
 
-    luck.luckFazaWav = luck.currluck + (luck.luckDir == LuckDir::up ? luck.upperluck : luck.lowerluck);
+    // Each term is the maker's to choose within the saved range, and each sum stays in it too.
+    const auto sum = [](double first, double second) { return sane::number.nearest(first + second); };
+    luck.luckFazaWav = sum(luck.currluck, luck.luckDir == LuckDir::up ? luck.upperluck : luck.lowerluck);
     if (luck.currluckShift > 0)
-        luck.currluckShift += luck.luckShiftDeltaStep;
-    luck.outluck = luck.luckFazaWav + luck.currluckShift;
+        luck.currluckShift = sum(luck.currluckShift, luck.luckShiftDeltaStep);
+    luck.outluck = sum(luck.luckFazaWav, luck.currluckShift);
     return luck.outluck;
 }
 
 void restoreLuckShift(LuckFields& luck) {
     if (luck.currluckShift < luck.luckShift)
-        luck.currluckShift += luck.luckShiftDeltaStepBack;
+        luck.currluckShift = sane::number.nearest(luck.currluckShift + luck.luckShiftDeltaStepBack);
 }
 
 std::vector<Cell> rankCandidates(const Board& board, Colour colour) {

@@ -52,7 +52,20 @@ Move readMove(const Json& json) {
     return move;
 }
 
+bool isRowsOfTexts(const Json& rows) {
+    const auto isRowOfTexts = [](const Json& row) {
+        return row.is_array() && std::ranges::all_of(row, &Json::is_string);
+    };
+    return rows.is_array() && std::ranges::all_of(rows, isRowOfTexts);
+}
+
 } // namespace
+
+bool isSoundStepRecord(const Json& json) {
+    return json.is_object() && isRowsOfTexts(part(json, "state")) &&
+           (!json.contains("subType") || isRowsOfTexts(json["subType"])) &&
+           (!json.contains("move") || json["move"].is_object());
+}
 
 Json toJson(const StepRecord& record) {
     Json state = Json::array();
