@@ -29,6 +29,7 @@ struct Words {
     std::optional<std::string> server;
     std::optional<std::string> settings;
     std::optional<std::string> seed;
+    std::optional<std::string> killAtFileChange;
 };
 
 /// What the player must put right: one line that names the option and quotes what was typed.
@@ -101,6 +102,14 @@ std::uint32_t readSeed(std::string_view text) {
     return seed;
 }
 
+int readChangeNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (text.empty() || error != std::errc() || end != text.end() || number < 1)
+        refuse("--kill-at-file-change", text, "must be a whole number from 1 to 2147483647");
+    return number;
+}
+
 /// In-process stand-ins answer for the social network's host, which would then catch every ping.
 void checkApart(const AccountSettings& account) {
     if (parseWebAddress(account.pingUrl)->origin == parseWebAddress(account.graphUrl)->origin)
@@ -135,6 +144,8 @@ PlatformSetup platformFrom(const Words& words, Program program) {
         const std::uint32_t seed = words.seed ? readSeed(*words.seed) : 1;
         setup.seed = seed;
         setup.virtualWallStart = firstVirtualSecond + seed * secondsPerSeed;
+        if (words.killAtFileChange)
+            setup.killAtFileChange = readChangeNumber(*words.killAtFileChange);
     }
     return setup;
 }
@@ -151,6 +162,9 @@ void describe(CLI::App& parser, Words& words, Program program) {
     option("--settings", "FILE", words.settings, "a JSON object of account settings, such as cryptKey");
     if (program == Program::drive)
         option("--seed", "N", words.seed, "fixes chance and the wall clock's start; default: 1");
+    if (program == Program::drive)
+        option("--kill-at-file-change", "N", words.killAtFileChange,
+               "kills the drive just before its N-th change to the saved files, as a crash would");
 }
 
 } // namespace

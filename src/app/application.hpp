@@ -10,6 +10,7 @@
 #include "core/user_data.hpp"
 #include "game/effects/fx_library.hpp"
 #include "game/game_services.hpp"
+#include "game/rules/step_record.hpp"
 #include "menus/announcements/announcements.hpp"
 #include "social/facebook.hpp"
 #include "social/game_network.hpp"
@@ -32,7 +33,7 @@ public:
     Platform& platform;
     Config config;
     UserData userData;
-    SaveFiles saves{platform, config, userData};
+    SaveFiles saves{platform, config, userData, isSoundStepRecord};
     clsConnect connect{platform, config};
     clsStats stats{config, userData, connect};
     clsPlayer player{platform};

@@ -3,6 +3,7 @@
 #include "core/profile/completion.hpp"
 #include "platform/quoted.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace zindle {
@@ -11,26 +12,28 @@ namespace {
 constexpr const char* profileFile = "user_data";
 constexpr const char* stepFile = "step_list";
 
+bool isWholeObject(const FileContent& content) {
+    return content && JsonValue::decode(content.bytes)->is_object();
+}
+
+/// "3 damaged fields, such as "stepBack"".
+std::string damage(const std::vector<std::string>& names, std::string_view kind) {
+    return fmt::format("{} damaged {}{}, such as {}", names.size(), kind, names.size() == 1 ? "" : "s",
+                       inQuotes(names.front()));
+}
+
 } // namespace
 
-SaveFiles::SaveFiles(Platform& platform, Config& config, UserData& userData)
-    : platform_(platform), config_(config), userData_(userData),
-      pair_(platform.files, profileFile, stepFile) {}
+SaveFiles::SaveFiles(Platform& platform, Config& config, UserData& userData, RecordCheck isSoundStep)
+    : platform_(platform), config_(config), userData_(userData), isSoundStep_(isSoundStep),
+      pair_(platform.files, platform.console, profileFile, stepFile, isWholeObject) {}
 
 void SaveFiles::load() {
-    keepDamagedChangeAside();
-    pair_.settle();
-    JsonValue profile = config_.loadObjectDirect(pair_.currentName(profileFile));
-    const JsonValue steps = config_.loadObjectDirect(pair_.currentName(stepFile));
-
-    if (exists(profileFile) && !profile->is_object())
-        // The profile goes last: while it is there, the next start takes up what a kill interrupted.
-        aside_ = {.files = {stepFile, profileFile}, .reason = "cannot be read", .label = "unreadable"};
-    else if (exists(stepFile) && !steps->is_object())
-        aside_ = {.files = {stepFile}, .reason = "cannot be read", .label = "broken"};
-
+    const Found found = read();
+    JsonValue profile = found.profile;
+    std::vector<std::string> damagedRecords;
     if (profile->is_object()) {
-        config_.stepList.assign(*steps);
+        damagedRecords = config_.stepList.assign(*found.steps, isSoundStep_);
     } else {
         config_.stepList = {};
         userData_ = newProfile(config_);
@@ -39,13 +42,8 @@ void SaveFiles::load() {
     }
     CompletedProfile completed = completeProfile(*profile, config_);
     userData_ = std::move(completed.profile);
-    if (!completed.damaged.empty())
-        // A saved game is never overwritten by one that could not be read whole.
-        aside_ = {.files = {stepFile, profileFile},
-                  .reason = fmt::format("has {} damaged field{}, such as {}", completed.damaged.size(),
-                                        completed.damaged.size() == 1 ? "" : "s",
-                                        inQuotes(completed.damaged.front())),
-                  .label = "damaged"};
+    if (!completed.damaged.empty() || !damagedRecords.empty())
+        keepDamaged(found.names, completed.damaged, damagedRecords);
     keepAside();
 }
 
@@ -68,51 +66,46 @@ void SaveFiles::saveSoon(Millis delay) {
     platform_.timers.after(work_, delay, [this] { saveOnExit(); });
 }
 
-bool SaveFiles::exists(std::string_view name) const {
-    return platform_.files.exists(Folder::documents, pair_.currentName(name));
+bool SaveFiles::exists(const std::string& name) const {
+    return platform_.files.exists(Folder::documents, name);
 }
 
-void SaveFiles::keepDamagedChangeAside() {
-    if (pair_.currentName(profileFile) == profileFile)
-        return; // no change was interrupted
-    std::vector<std::string> staged;
-    for (const char* const name : {stepFile, profileFile})
-        if (std::string current = pair_.currentName(name); current != name)
-            staged.push_back(std::move(current));
-    const auto isReadable = [&](const std::string& name) {
-        return config_.loadObjectDirect(name)->is_object();
-    };
-    if (std::ranges::all_of(staged, isReadable))
-        return;
-    aside_ = {.files = std::move(staged), .reason = "cannot be read", .label = "unreadable"};
-    moveAside();
+SaveFiles::Found SaveFiles::read() {
+    pair_.settle();
+    Found found{.names = pair_.current()};
+    const auto& [profileName, stepName] = found.names;
+    found.profile = config_.loadObjectDirect(profileName);
+    found.steps = config_.loadObjectDirect(stepName);
+    // The profile goes last: while it stands, the next start finds what this one found.
+    if (exists(profileName) && !found.profile->is_object())
+        keeping_ = {.files = {stepName, profileName},
+                    .reason = fmt::format("{} cannot be read", inQuotes(profileName)),
+                    .label = "unreadable"};
+    else if (exists(stepName) && !found.steps->is_object())
+        keeping_ = {.files = {stepName},
+                    .reason = fmt::format("{} cannot be read", inQuotes(stepName)),
+                    .label = "broken"};
+    return found;
+}
+
+void SaveFiles::keepDamaged(const FilePair::Names& names, const std::vector<std::string>& fields,
+                            const std::vector<std::string>& records) {
+    std::vector<std::string> reasons;
+    if (!fields.empty())
+        reasons.push_back(fmt::format("{} has {}", inQuotes(names.leader), damage(fields, "field")));
+    if (!records.empty())
+        reasons.push_back(fmt::format("{} has {}", inQuotes(names.follower), damage(records, "record")));
+    // A saved game is never overwritten by one that could not be read whole.
+    keeping_ = {.files = {names.follower, names.leader},
+                .reason = fmt::format("{}", fmt::join(reasons, ", and ")),
+                .label = "damaged"};
 }
 
 bool SaveFiles::keepAside() {
-    return aside_.files.empty() || (pair_.settle() && moveAside());
-}
-
-bool SaveFiles::moveAside() {
-    std::erase_if(aside_.files, [this](std::string_view name) { return !exists(name); });
-    const std::string ending = freeAsideEnding();
-    for (const std::string_view name : aside_.files) {
-        const std::string keptName = std::string(name) + ending;
-        if (!platform_.files.rename(name, keptName))
-            return false;
-        platform_.console.print(R"(ERROR: "{}" {}; "{}" is kept aside as "{}")", aside_.files.back(),
-                                aside_.reason, name, keptName);
-    }
-    aside_ = {};
+    if (!keeping_.files.empty() && !pair_.keep(keeping_.files, keeping_.label, keeping_.reason))
+        return false;
+    keeping_ = {};
     return true;
-}
-
-std::string SaveFiles::freeAsideEnding() const {
-    for (int number = 1;; ++number) {
-        std::string ending = fmt::format(".{}-{}", aside_.label, number);
-        const auto isTaken = [&](std::string_view name) { return exists(std::string(name) + ending); };
-        if (std::ranges::none_of(aside_.files, isTaken))
-            return ending;
-    }
 }
 
 } // namespace zindle

@@ -9,7 +9,9 @@ namespace zindle {
 
 class SaveFiles {
 public:
-    SaveFiles(Platform& platform, Config& config, UserData& userData);
+    /// `isSoundStep` tells the step records that the game could have written.
+    SaveFiles(Platform& platform, Config& config, UserData& userData,
+              RecordCheck isSoundStep = isObjectRecord);
 
     /// Reads or creates the profile, completes it and fills the step list. It always leaves both usable.
     void load();
@@ -22,26 +24,31 @@ public:
     void saveSoon(Millis delay);
 
 private:
-    /// Files that must get other names before anything is saved under theirs.
-    struct Aside {
-        std::vector<std::string> files; ///< the one that tells the reason last
+    /// Files that are kept under other names too, before anything is saved under theirs.
+    struct Keeping {
+        std::vector<std::string> files;
         std::string reason;
         std::string_view label;
     };
 
-    [[nodiscard]] bool exists(std::string_view name) const;
-    /// A change that a kill interrupted counts only if what it staged can be read. If not, the older pair
-    /// stays in force.
-    void keepDamagedChangeAside();
+    [[nodiscard]] bool exists(const std::string& name) const;
+    /// What stands under the pair's names before the start changes it.
+    struct Found {
+        FilePair::Names names;
+        JsonValue profile;
+        JsonValue steps;
+    };
+    [[nodiscard]] Found read();
+    void keepDamaged(const FilePair::Names& names, const std::vector<std::string>& fields,
+                     const std::vector<std::string>& records);
     bool keepAside();
-    bool moveAside();
-    [[nodiscard]] std::string freeAsideEnding() const;
 
     Platform& platform_;
     Config& config_;
     UserData& userData_;
+    RecordCheck isSoundStep_;
     FilePair pair_;
-    Aside aside_;
+    Keeping keeping_;
     Scope work_;
 };
 

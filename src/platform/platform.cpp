@@ -1,5 +1,7 @@
 #include "platform/platform.hpp"
 
+#include <csignal>
+
 namespace zindle {
 
 Platform::Platform(const PlatformSetup& setup)
@@ -7,7 +9,14 @@ Platform::Platform(const PlatformSetup& setup)
       timers(clock), tweens(clock), files(setup.resources, setup.documents),
       audio(files, console, setup.isVirtual()), http(files, clock, timers, setup.isVirtual()),
       system(console, setup.isVirtual()), pictures(setup.resources), stage(device.screen),
-      particles(pictures, audio, random, console, stage.area()), scenes(stage, tweens, console) {}
+      particles(pictures, audio, random, console, stage.area()), scenes(stage, tweens, console) {
+    if (const auto killAt = setup.killAtFileChange)
+        files.beforeStep = [killAt = *killAt, changes = 0](FileStep) mutable {
+            if (++changes == killAt)
+                std::raise(SIGKILL);
+            return true;
+        };
+}
 
 void Platform::frame(Millis elapsed) {
     if (isSuspended_) {

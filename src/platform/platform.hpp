@@ -30,6 +30,9 @@ struct PlatformSetup {
     /// Given: time, sound and the wall clock are virtual, and the wall clock starts here.
     std::optional<std::int64_t> virtualWallStart;
     Console::Sink console;
+    /// Given: the process kills itself just before its change to the documents of that number, counted
+    /// from 1, as a crash there would. Only the drive offers it, for trying what a kill leaves behind.
+    std::optional<int> killAtFileChange;
 
     [[nodiscard]] bool isVirtual() const { return virtualWallStart.has_value(); }
 };

@@ -13,6 +13,11 @@ namespace fs = std::filesystem;
 using testing::AnyOf;
 using testing::UnorderedElementsAre;
 
+/// The records that these tests write: the number of their game.
+bool isGameRecord(const Json& record) {
+    return fieldOf(record, "game").is_number();
+}
+
 /// One run of the game on a folder, up to but without the load.
 struct Session : TestPlatform {
     explicit Session(const TempFolder& folder) : TestPlatform({.documents = folder.path()}) {}
@@ -35,7 +40,7 @@ struct Session : TestPlatform {
 
     Config config{platform};
     UserData userData;
-    SaveFiles saves{platform, config, userData};
+    SaveFiles saves{platform, config, userData, isGameRecord};
 };
 
 enum class Mishap { kill, oneFailure, lastingFailure };
@@ -68,6 +73,16 @@ std::vector<std::string> namesIn(const TempFolder& folder) {
 std::string contentOf(const fs::path& file) {
     std::ifstream stream(file);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void put(const TempFolder& folder, std::string_view name, std::string_view content) {
+    std::ofstream(folder.path() / name) << content;
+}
+
+/// Whether some file of the folder holds exactly that.
+bool isHeld(const TempFolder& folder, const std::string& content) {
+    return std::ranges::any_of(
+        namesIn(folder), [&](const std::string& name) { return contentOf(folder.path() / name) == content; });
 }
 
 /// A session that has saved game 1 and has since played game 2, whose steps reuse its keys.
@@ -312,6 +327,136 @@ TEST(SaveFiles, AnUnreadableStagedChangeIsKeptAsideAndTheOlderPairStays) {
                                          "step_list.new.unreadable-1"));
         EXPECT_TRUE(session.hasPrinted("user_data.new"));
     }
+}
+
+/// The two files as a save of this build writes them for a game, some steps in.
+struct SavedFiles {
+    std::string profile;
+    std::string steps;
+};
+
+SavedFiles savedFiles(int game, int steps) {
+    const TempFolder folder;
+    Session session(folder);
+    session.saves.load();
+    session.play(game, steps);
+    EXPECT_TRUE(session.saves.saveOnExit());
+    return {contentOf(folder.path() / "user_data"), contentOf(folder.path() / "step_list")};
+}
+
+/// A folder as a start may find it: what it holds, and the games that a later start may take up.
+struct Finding {
+    const char* what;
+    SavedFiles live;               ///< `user_data` and `step_list`; empty ones are left out
+    SavedFiles staged;             ///< the same with ".new"
+    std::set<std::int64_t> games;  ///< 0 is a new profile, -1 a step without its records
+    std::vector<std::string> kept; ///< what must stay in the folder
+};
+
+void lay(const TempFolder& folder, const Finding& finding) {
+    for (const auto& [name, content] : {std::pair{"user_data", finding.live.profile},
+                                        {"step_list", finding.live.steps},
+                                        {"user_data.new", finding.staged.profile},
+                                        {"step_list.new", finding.staged.steps}})
+        if (!content.empty())
+            put(folder, name, content);
+}
+
+std::string changed(const std::string& json, const std::function<void(Json&)>& change) {
+    Json value = Json::parse(json);
+    change(value);
+    return value.dump();
+}
+
+class AtEveryFileChange : public testing::TestWithParam<Mishap> {};
+INSTANTIATE_TEST_SUITE_P(Mishaps, AtEveryFileChange,
+                         testing::Values(Mishap::kill, Mishap::oneFailure, Mishap::lastingFailure));
+
+// A start, and the save that follows it, are stopped at each change to the folder in turn, by a kill or a
+// failure. Whatever it has done by then, the next start takes up a whole game: the one that the folder held,
+// or the one played since, and never a new one where a game was. Nothing damaged is lost, and nothing is
+// kept twice.
+TEST_P(AtEveryFileChange, TheNextStartFindsAWholeGameAndEveryDamagedFile) {
+    constexpr int playedGame = 3;
+    const SavedFiles first = savedFiles(1, 12);
+    const SavedFiles second = savedFiles(2, 5);
+    const auto profileWith = [&](const std::function<void(Json&)>& change) {
+        return changed(first.profile, change);
+    };
+    const auto stepsWith = [&](const std::function<void(Json&)>& change) {
+        return changed(first.steps, change);
+    };
+    const std::string torn = R"({"step_normal_1": {"ga)";
+    const std::string loud = profileWith([](Json& p) { p["soundVolume"] = "loud"; });
+    const std::string wrongStep = profileWith([](Json& p) { p["gameSetting"]["normal"]["step"] = "x"; });
+    const std::string badRecord = stepsWith([](Json& s) { s["step_normal_12"] = 5; });
+    const std::string farStep = stepsWith([](Json& s) { s["step_normal_1500000000"] = s["step_normal_1"]; });
+    const Finding findings[] = {
+        {"the very first start", {}, {}, {0}},
+        {"a saved game", first, {}, {1}},
+        {"a damaged field", {loud, first.steps}, {}, {1}, {loud, first.steps}},
+        {"a damaged step", {wrongStep, first.steps}, {}, {1}, {wrongStep, first.steps}},
+        {"a damaged newest record", {first.profile, badRecord}, {}, {1}, {first.profile, badRecord}},
+        {"a step beyond any profile", {first.profile, farStep}, {}, {1}, {first.profile, farStep}},
+        {"an unreadable profile", {"precious", first.steps}, {}, {0}, {"precious", first.steps}},
+        {"an unreadable step list", {first.profile, torn}, {}, {-1}, {torn}}, // the step, without its board
+        {"a whole staged change", first, second, {2}},
+        {"a staged change whose follower is in place",
+         {first.profile, second.steps},
+         {second.profile, {}},
+         {2}},
+        {"a staged change with a torn follower", first, {second.profile, torn}, {1}, {second.profile, torn}},
+        {"a staged change with a torn leader", first, {torn, second.steps}, {1}, {torn, second.steps}},
+    };
+    for (const Finding& finding : findings) {
+        bool wasHit = true;
+        for (int change = 0; wasHit; ++change) {
+            SCOPED_TRACE(fmt::format("{}, stopped at change {}", finding.what, change));
+            const TempFolder folder;
+            lay(folder, finding);
+            {
+                Session session(folder);
+                wasHit = strike(session, GetParam(), change, [&] {
+                    session.saves.load();
+                    EXPECT_THAT(finding.games, testing::Contains(session.loadedGame()));
+                    session.play(playedGame, 7);
+                    session.saves.saveOnExit();
+                });
+            }
+            {
+                Session next(folder);
+                next.saves.load();
+                std::set<std::int64_t> games = finding.games;
+                games.insert(playedGame);
+                EXPECT_THAT(games, testing::Contains(next.loadedGame()));
+                for (const std::string& content : finding.kept)
+                    EXPECT_TRUE(isHeld(folder, content)) << content.substr(0, 40);
+            }
+            const std::vector<std::string> names = namesIn(folder);
+            Session(folder).saves.load();
+            EXPECT_THAT(namesIn(folder), testing::UnorderedElementsAreArray(names));
+        }
+    }
+}
+
+TEST(SaveFiles, AStagedLinkIsNoFileOfTheGame) {
+    const TempFolder folder;
+    saveAGame(folder, 4);
+    fs::create_symlink("user_data", folder.path() / "user_data.new");
+    put(folder, "step_list.new", "{}");
+
+    {
+        Session session(folder);
+        session.saves.load();
+        EXPECT_EQ(session.loadedGame(), 1);
+        EXPECT_TRUE(session.hasPrinted(R"("user_data.new" cannot be read)"));
+        EXPECT_TRUE(session.saves.saveOnExit());
+    }
+    Session next(folder);
+    next.saves.load();
+    EXPECT_EQ(next.loadedGame(), 1);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "user_data.new.unreadable-1"));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
 }
 
 } // namespace

@@ -1,5 +1,11 @@
 #include "core/profile/file_pair.hpp"
 
+#include "platform/quoted.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace zindle {
 namespace {
 
@@ -9,14 +15,18 @@ std::string staged(std::string_view name) {
 
 } // namespace
 
+FilePair::FilePair(Files& files, const Console& console, std::string_view leader, std::string_view follower,
+                   Check isWhole)
+    : files_(files), console_(console), leader_(leader), follower_(follower), isWhole_(std::move(isWhole)) {}
+
 bool FilePair::settle() {
-    if (isStaged(leader_))
-        return promote(follower_) && promote(leader_);
-    return !isStaged(follower_) || files_.remove(staged(follower_));
+    return isStaged(leader_) && !isChangeWhole() ? voidChange() : finish();
 }
 
-std::string FilePair::currentName(std::string_view name) const {
-    return isStaged(leader_) && isStaged(name) ? staged(name) : std::string(name);
+FilePair::Names FilePair::current() const {
+    if (!isStaged(leader_) || !isChangeWhole())
+        return {leader_, follower_};
+    return {staged(leader_), isStaged(follower_) ? staged(follower_) : follower_};
 }
 
 bool FilePair::write(std::string_view leaderBytes, std::string_view followerBytes) {
@@ -25,15 +35,73 @@ bool FilePair::write(std::string_view leaderBytes, std::string_view followerByte
         return false;
     const bool isWritten =
         files_.write(staged(follower_), followerBytes) && files_.write(staged(leader_), leaderBytes);
-    return settle() && isWritten;
+    // Even a failed write may have staged the leader, whose change is this one's own and whole.
+    return finish() && isWritten;
+}
+
+bool FilePair::keep(std::span<const std::string> names, std::string_view label, std::string_view reason) {
+    std::vector<std::string> present;
+    std::ranges::copy_if(names, std::back_inserter(present),
+                         [this](const std::string& name) { return files_.exists(Folder::documents, name); });
+    const std::string ending = keptEnding(present, label);
+    for (const std::string& name : present) {
+        const std::string kept = name + ending;
+        if (!files_.exists(Folder::documents, kept) && !files_.keep(name, kept))
+            return false;
+        console_.print("ERROR: {}; {} is kept as {}", reason, inQuotes(name), inQuotes(kept));
+    }
+    return true;
 }
 
 bool FilePair::isStaged(std::string_view name) const {
     return files_.exists(Folder::documents, staged(name));
 }
 
+std::vector<std::string> FilePair::stagedNames() const {
+    std::vector<std::string> names;
+    for (const std::string* name : {&follower_, &leader_})
+        if (isStaged(*name))
+            names.push_back(staged(*name));
+    return names;
+}
+
+bool FilePair::isChangeWhole() const {
+    return std::ranges::all_of(stagedNames(), [this](const std::string& name) {
+        return isWhole_(files_.read(Folder::documents, name));
+    });
+}
+
+bool FilePair::finish() {
+    if (isStaged(leader_))
+        return promote(follower_) && promote(leader_);
+    return !isStaged(follower_) || files_.remove(staged(follower_));
+}
+
 bool FilePair::promote(std::string_view name) {
     return !isStaged(name) || files_.rename(staged(name), name);
+}
+
+bool FilePair::voidChange() {
+    const std::vector<std::string> names = stagedNames();
+    std::vector<std::string> unreadable;
+    for (const std::string& name : names)
+        if (!isWhole_(files_.read(Folder::documents, name)))
+            unreadable.push_back(inQuotes(name));
+    const std::string reason = fmt::format("{} cannot be read", fmt::join(unreadable, " and "));
+    // The leader goes first: from then on the follower is void, whatever a kill leaves of it.
+    return keep(names, "unreadable", reason) && files_.remove(staged(leader_)) && finish();
+}
+
+std::string FilePair::keptEnding(std::span<const std::string> names, std::string_view label) const {
+    for (int number = 1;; ++number) {
+        std::string ending = fmt::format(".{}-{}", label, number);
+        const auto isFree = [&](const std::string& name) {
+            const std::string kept = name + ending;
+            return !files_.exists(Folder::documents, kept) || files_.isSame(name, kept);
+        };
+        if (std::ranges::all_of(names, isFree))
+            return ending;
+    }
 }
 
 } // namespace zindle

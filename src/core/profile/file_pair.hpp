@@ -1,36 +1,67 @@
-// Two files of the documents folder that change together or not at all.
+// Two files of the documents folder that change together or not at all, and the copies kept of them.
 //
 // Both are first written whole under the names "<name>.new", the leader last. Once the leader's is there,
 // the change counts, and whoever comes next finishes it by renaming; until then, the follower's is void.
 // Every step is atomic and the renaming can be repeated, so a kill at any point, also during a recovery,
 // leaves the old pair or the new one.
+//
+// A change whose files are not whole is never finished. Copies of its files are kept first, and then the
+// leader's removal voids it at once. A copy is made beside the file it keeps, which stays where it is, so
+// a kill never leaves the pair's names without the pair that was in force.
 #pragma once
 
+#include "platform/console.hpp"
 #include "platform/files.hpp"
+
+#include <span>
+#include <vector>
 
 namespace zindle {
 
 class FilePair {
 public:
-    FilePair(Files& files, std::string_view leader, std::string_view follower)
-        : files_(files), leader_(leader), follower_(follower) {}
+    /// Whether a file may stand as one of the pair.
+    using Check = std::function<bool(const FileContent&)>;
 
-    /// Finishes or drops an interrupted change. True when nothing but the two files is left of it.
+    FilePair(Files& files, const Console& console, std::string_view leader, std::string_view follower,
+             Check isWhole);
+
+    /// Finishes an interrupted change whose files are whole, or keeps them and voids it. True when nothing
+    /// but the two files is left of it.
     bool settle();
 
-    /// The name under which a file's present content stands. It is another only while `settle` fails.
-    [[nodiscard]] std::string currentName(std::string_view name) const;
+    struct Names {
+        std::string leader;
+        std::string follower;
+    };
+    /// Where the pair in force stands. That is under a staged name only while `settle` fails to finish a
+    /// whole change.
+    [[nodiscard]] Names current() const;
 
     /// After false, the old pair or the new one stands.
     bool write(std::string_view leaderBytes, std::string_view followerBytes);
 
+    /// Keeps what these names hold under "<name>.<label>-N" too, and says why on the console; the names
+    /// hold it still. What is kept already is not kept again, and names that hold nothing are passed over.
+    /// After false, a later call takes up what this one left.
+    bool keep(std::span<const std::string> names, std::string_view label, std::string_view reason);
+
 private:
     [[nodiscard]] bool isStaged(std::string_view name) const;
+    [[nodiscard]] std::vector<std::string> stagedNames() const;
+    [[nodiscard]] bool isChangeWhole() const;
+    /// Settles a change whose files are known to be whole.
+    bool finish();
     bool promote(std::string_view name);
+    bool voidChange();
+    /// The ending under which `names` can be kept: none of them is kept under it yet, or only as it is.
+    [[nodiscard]] std::string keptEnding(std::span<const std::string> names, std::string_view label) const;
 
     Files& files_;
+    const Console& console_;
     std::string leader_;
     std::string follower_;
+    Check isWhole_;
 };
 
 } // namespace zindle
