@@ -155,5 +155,127 @@ TEST_F(SavedGame, OutlivesAFolderThatTurnsReadOnly) {
                     [&] { fs::permissions(documents.path(), fs::perms::owner_all); });
 }
 
+/// A folder as a start may find it, and the classic step of the game that it holds.
+struct Finding {
+    const char* what;
+    int step;
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> links; ///< to their targets
+};
+
+class KilledStart : public SavedGame {
+protected:
+    void lay(const Finding& finding) const {
+        for (const auto& entry : fs::directory_iterator(documents.path()))
+            fs::remove_all(entry.path());
+        for (const auto& [name, bytes] : finding.files)
+            writeFile(documents.path() / name, bytes);
+        for (const auto& [name, target] : finding.links)
+            fs::create_symlink(target, documents.path() / name);
+    }
+
+    /// Runs the drive on the folder, always with the same chance: one command a line. False when it was
+    /// killed.
+    bool run(std::string_view commands, std::optional<int> killAt = {}) {
+        std::vector<std::string> options{"--docs", documents.path()};
+        if (killAt)
+            options.insert(options.end(), {"--kill-at-file-change", std::to_string(*killAt)});
+        program.emplace("zindle-drive", options);
+        try {
+            program->send(commands);
+        } catch (const std::system_error&) {
+        } // it was killed before it read the line
+        const int status = program->finish();
+        EXPECT_THAT(status, testing::AnyOf(0, 128 + SIGKILL)) << program->errors;
+        return status == 0;
+    }
+
+    /// A start that takes up the game and saves it.
+    bool start(std::optional<int> killAt = {}) {
+        return run("open screen_level; wait 300; life suspend", killAt);
+    }
+
+    /// What the next start takes up, and the files that the folder then holds.
+    std::pair<Json, std::set<std::string>> outcome() {
+        program.emplace("zindle-drive", std::vector<std::string>{"--docs", documents.path()});
+        Json state = (*program)("open screen_level; state");
+        EXPECT_EQ(program->finish(), 0);
+        return {{{"rows", state["field"]["rows"]},
+                 {"game", state["profile"]["gameSetting"]["normal"]},
+                 {"coins", state["profile"]["exist"]["coin"]}},
+                fileNames()};
+    }
+
+    std::optional<ChildProgram> program;
+};
+
+std::string edited(const std::string& json, const std::function<void(Json&)>& change) {
+    Json value = Json::parse(json);
+    change(value);
+    return value.dump();
+}
+
+// Each start is killed at each change that it makes to the folder in turn, with a real SIGKILL. The start
+// after it takes up the same game as after a start that nobody killed, and keeps no more files aside.
+TEST_F(KilledStart, TakesUpTheSameGameWhereverItIsKilled) {
+    continueGame();
+    for (int move = 0; move < 4; ++move)
+        playOn();
+    EXPECT_EQ(drive->finish(), 0);
+    const std::string profile = readFile(documents.path() / "user_data");
+    const std::string steps = readFile(documents.path() / "step_list");
+    const int step = Json::parse(profile)["gameSetting"]["normal"]["step"];
+    continueGame();
+    playOn();
+    EXPECT_EQ(drive->finish(), 0);
+    const std::string laterProfile = readFile(documents.path() / "user_data");
+    const std::string laterSteps = readFile(documents.path() / "step_list");
+    const int laterStep = Json::parse(laterProfile)["gameSetting"]["normal"]["step"];
+
+    const std::string rich = edited(profile, [](Json& p) {
+        p["soundVolume"] = "loud";
+        p["exist"]["coin"] = 777;
+    });
+    const std::string newestDamaged =
+        edited(steps, [&](Json& s) { s[fmt::format("step_normal_{}", step)] = 5; });
+    const std::string farStep =
+        edited(steps, [](Json& s) { s["step_normal_2147483647"] = s["step_normal_1"]; });
+    const std::string torn = steps.substr(0, steps.size() / 2);
+    const std::pair<std::string, std::string> live[] = {{"user_data", profile}, {"step_list", steps}};
+    const auto withLive = [&](std::map<std::string, std::string> staged) {
+        staged.insert(std::begin(live), std::end(live));
+        return staged;
+    };
+    const Finding findings[] = {
+        {"the very first start", 1, {}},
+        {"a damaged field", step, {{"user_data", rich}, {"step_list", steps}}},
+        {"a damaged newest record", step - 1, {{"user_data", profile}, {"step_list", newestDamaged}}},
+        {"a step that no profile holds", step, {{"user_data", profile}, {"step_list", farStep}}},
+        {"an unreadable profile", 1, {{"user_data", torn}, {"step_list", steps}}},
+        {"a whole staged change", laterStep,
+         withLive({{"user_data.new", laterProfile}, {"step_list.new", laterSteps}})},
+        {"a torn staged follower", step,
+         withLive({{"user_data.new", laterProfile}, {"step_list.new", torn}})},
+        {"a torn staged leader", step, withLive({{"user_data.new", torn}, {"step_list.new", laterSteps}})},
+        {"a staged link", step, withLive({{"step_list.new", laterSteps}}), {{"user_data.new", "user_data"}}},
+    };
+    for (const Finding& finding : findings) {
+        SCOPED_TRACE(finding.what);
+        lay(finding);
+        ASSERT_TRUE(start());
+        const auto expected = outcome();
+        EXPECT_EQ(expected.first["game"]["step"], finding.step);
+        int kills = 0;
+        for (int change = 1;; ++change, ++kills) {
+            SCOPED_TRACE(fmt::format("killed at change {}", change));
+            lay(finding);
+            if (start(change))
+                break;
+            EXPECT_EQ(outcome(), expected);
+        }
+        EXPECT_GT(kills, 2);
+    }
+}
+
 } // namespace
 } // namespace zindle
