@@ -40,7 +40,7 @@ void SaveFiles::load() {
         saveProfile();
         profile = profileJson(userData_);
     }
-    CompletedProfile completed = completeProfile(*profile, config_);
+    CompletedProfile completed = completeProfile(*profile, config_, damagedRecords);
     userData_ = std::move(completed.profile);
     if (!completed.damaged.empty() || !damagedRecords.empty())
         keepDamaged(found.names, completed.damaged, damagedRecords);

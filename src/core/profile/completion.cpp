@@ -35,13 +35,14 @@ std::vector<std::string> missingFields(const Json& saved) {
 
 /// A saved step list runs down from the classic step, so one with another newest record disagrees with it.
 /// Either way the step comes from the records, where they make one unbroken run.
-void continueFromSteps(CompletedProfile& completed, const StepList& steps) {
+void continueFromSteps(CompletedProfile& completed, const StepList& steps,
+                       std::span<const std::string> damagedRecords) {
     int& step = completed.profile.gameSetting.normal.step;
     const auto run = steps.run();
     const bool isDamaged = std::ranges::find(completed.damaged, classicStep) != completed.damaged.end();
     if (!isDamaged && (!run || run->newest == step))
         return;
-    if (!isDamaged)
+    if (!isDamaged && std::ranges::find(damagedRecords, stepKey(step)) == damagedRecords.end())
         completed.damaged.emplace_back(classicStep);
     step = run && run->isUnbroken ? run->newest : 0;
 }
@@ -123,7 +124,8 @@ UserData newProfile(const Config& config) {
     return profile;
 }
 
-CompletedProfile completeProfile(const Json& saved, const Config& config) {
+CompletedProfile completeProfile(const Json& saved, const Config& config,
+                                 std::span<const std::string> damagedRecords) {
     Json completed = saved;
     completeGameSetting(recordAt(completed, "gameSetting"));
     completeGroups(completed);
@@ -137,7 +139,7 @@ CompletedProfile completeProfile(const Json& saved, const Config& config) {
     profile.sessionCount = static_cast<int>(sane::count.nearest(profile.sessionCount + 1.0));
     noteVersion(profile, config.currVer);
     copySettings(profile, config);
-    continueFromSteps(result, config.stepList);
+    continueFromSteps(result, config.stepList, damagedRecords);
     return result;
 }
 

@@ -4,6 +4,8 @@
 #include "core/config.hpp"
 #include "core/user_data.hpp"
 
+#include <span>
+
 namespace zindle {
 
 UserData newProfile(const Config& config);
@@ -17,7 +19,9 @@ struct CompletedProfile {
 
 /// The profile for this start, from the JSON object that was saved. It counts the start. A classic step that
 /// was damaged, or that the step list of `config` does not run down from, is taken from that list where it is
-/// one unbroken run.
-CompletedProfile completeProfile(const Json& saved, const Config& config);
+/// one unbroken run. `damagedRecords` are the keys that the list left out: the step of one of them is not
+/// damaged itself.
+CompletedProfile completeProfile(const Json& saved, const Config& config,
+                                 std::span<const std::string> damagedRecords = {});
 
 } // namespace zindle
