@@ -277,5 +277,44 @@ TEST_F(KilledStart, TakesUpTheSameGameWhereverItIsKilled) {
     }
 }
 
+// A save after a move, killed at each change in turn: the next start takes up the game before the move or
+// after it, and nothing else.
+TEST_F(KilledStart, TakesUpTheOlderOrTheNewerGameWhereverASaveAfterAMoveIsKilled) {
+    continueGame();
+    playOn();
+    EXPECT_EQ(drive->finish(), 0);
+    const Finding saved{"a saved game",
+                        0,
+                        {{"user_data", readFile(documents.path() / "user_data")},
+                         {"step_list", readFile(documents.path() / "step_list")}}};
+    lay(saved);
+    ASSERT_TRUE(start());
+    const auto older = outcome();
+
+    std::string play;
+    std::pair<Json, std::set<std::string>> newer;
+    for (int column = 1; column <= 6 && play.empty(); ++column) {
+        const std::string move =
+            fmt::format("open screen_level\nwait 300\nswipe {0} 1 {0} 8\nwait 1100\nlife suspend", column);
+        lay(saved);
+        ASSERT_TRUE(run(move));
+        if (newer = outcome(); newer != older)
+            play = move;
+    }
+    ASSERT_FALSE(play.empty()) << "no move changed the board";
+
+    std::set<bool> found;
+    for (int change = 1;; ++change) {
+        SCOPED_TRACE(fmt::format("killed at change {}", change));
+        lay(saved);
+        if (run(play, change))
+            break;
+        const auto after = outcome();
+        EXPECT_TRUE(after == older || after == newer);
+        found.insert(after == newer);
+    }
+    EXPECT_EQ(found, (std::set{false, true}));
+}
+
 } // namespace
 } // namespace zindle
