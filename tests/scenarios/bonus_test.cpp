@@ -91,15 +91,57 @@ TEST(Bonus, EachKindTakesItsTargetsAndScoresThem) {
     }
 }
 
-TEST(Bonus, ItsPointsRaiseTheBestScoreAndReachTheScoreExchange) {
+TEST(Bonus, ItsPointsRaiseTheBestScoreAndTheMoveReportsItsWholeTotalOnce) {
     Play play;
     play("open clsAchievementBoard; wait 3000; tap close; wait 1500"); // logs in
-    play.startClassic({"rrr*...r", "..b+..w.", ".......", ".......", ".......", "..y...."});
-    play("swipe 7 1 5 1; wait 4000");
+    const auto reports = [&play] {
+        return std::ranges::count_if(play.consoleLines, [](const std::string& line) {
+            return line.find("sendMyScore") != std::string::npos;
+        });
+    };
     const ModeState& classic = play.profile().gameSetting.normal;
-    EXPECT_EQ(classic.score, 4 + 2 * 3 + 3 * 2);
+    // The blast goes off with the group, and the beam that it sets off 300 ms later.
+    play.startClassic({"rrr*...r", "..b+..w.", ".......", ".......", ".......", "..y...."});
+    play("swipe 7 1 5 1; wait 300");
+    EXPECT_EQ(classic.score, 2 * 3 + 4);
     EXPECT_EQ(classic.hScore, classic.score);
-    EXPECT_THAT(play.consoleLines, testing::Contains(testing::HasSubstr("sendMyScore 1600 normal")));
+    EXPECT_EQ(reports(), 0) << "the chain is still going off";
+
+    play("wait 4000");
+    EXPECT_EQ(classic.score, 2 * 3 + 4 + 3 * 2);
+    EXPECT_EQ(classic.hScore, classic.score);
+    EXPECT_EQ(reports(), 1);
+    play("wait 11000");
+    const auto sent = play.server().received("score");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0]->at("data")["score"], "1600");
+    play.drive->game.standins.leaderboards.showLeaderboards({});
+    EXPECT_THAT(play.state()["alert"]["message"], testing::HasSubstr("Highest Score: 1,600"));
+}
+
+TEST(Bonus, AChainThatANewBoardCutsShortStillReportsWhatItScored) {
+    Play play;
+    play("open clsAchievementBoard; wait 3000; tap close; wait 1500");
+    play.startClassic({"rrr*...r", "..b+..w.", ".......", ".......", ".......", "..y...."});
+    play("swipe 7 1 5 1; wait 300; tap stbk; wait 11000");
+    const auto sent = play.server().received("score");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0]->at("data")["score"], "1000");
+}
+
+TEST(Bonus, ScoresStopWhereTheProfileStopsReadingThem) {
+    constexpr std::int64_t highest = 1'000'000'000'000'000;
+    Play play;
+    play.startClassic({"rr*r...r", "bywm..."});
+    ModeState& classic = play.profile().gameSetting.normal;
+    classic.score = highest - 3;
+    play("swipe 7 1 1 1; wait 1000");
+    EXPECT_EQ(classic.score, highest);
+    EXPECT_EQ(classic.hScore, highest);
+    play.restart();
+    EXPECT_EQ(play.profile().gameSetting.normal.score, highest);
+    EXPECT_EQ(play.profile().gameSetting.normal.hScore, highest);
+    EXPECT_THAT(play.consoleLines, testing::Not(testing::Contains(testing::HasSubstr("damaged"))));
 }
 
 TEST(Bonus, OnlyAGroupThatEarnsNoneIsNotedOnTheConsole) {

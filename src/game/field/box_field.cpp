@@ -36,6 +36,11 @@ clsBoxField::clsBoxField(GameServices& game, GameMode mode, Group& overlay)
                        [this] {
                            updateBoxRect();
                            noticeEmptyBoard();
+                       },
+                   .onChainEnd =
+                       [this] {
+                           --openChains_;
+                           reportScore();
                        }}),
       records_(game.core, boxes_), tutorial_(game, *this, overlay, links) {
     fixedBounds = Rect::at({}, referenceSize(game.ui.config.screen.type));
@@ -46,6 +51,7 @@ clsBoxField::clsBoxField(GameServices& game, GameMode mode, Group& overlay)
 }
 
 void clsBoxField::onRemove() {
+    reportCutChains();
     platform_.particles.stopUpdates();
     platform_.particles.clear();
 }
@@ -80,6 +86,7 @@ void clsBoxField::init() {
 }
 
 void clsBoxField::initNewGame() {
+    reportCutChains(); // while the score is that of the game they belong to
     state_.step = 0;
     state_.score = 0;
     init();
@@ -111,6 +118,7 @@ void clsBoxField::dealBoard(const Board& board) {
 }
 
 void clsBoxField::replaceBoard(const Board& board) {
+    reportCutChains();
     lightning_->removeChildren();
     boxes_.replace(board);
     updateBoxRect();

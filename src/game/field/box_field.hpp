@@ -58,9 +58,11 @@ private:
 
     // Resolving a move: box_field_moves.cpp.
     void resolveMove(const Move& move);
-    void clearGroups(const Clearing& clearing);
+    void clearGroups(const Clearing& clearing, const Demolition::Chain& chain);
     void scoreClearing(int count);
     void addPoints(int points);
+    void reportScore();
+    void reportCutChains();
     void scheduleReward(const Cluster& cluster, Piece reward);
     void placeReward(Cell wanted, Piece reward);
     void addNewBoxes(int count);
@@ -93,6 +95,8 @@ private:
 
     Timer latestResolution_;
     Timer latestFillCheck_;
+    int openChains_ = 0;
+    bool isBestUnreported_ = false; ///< the best score has risen since the last report
 };
 
 } // namespace zindle

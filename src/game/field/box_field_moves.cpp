@@ -3,6 +3,7 @@
 #include "game/field/box_field.hpp"
 
 #include "core/config.hpp"
+#include "core/profile/profile_fields.hpp"
 #include "core/user_data.hpp"
 #include "game/rules/luck.hpp"
 #include "menus/announcements/announcements.hpp"
@@ -17,6 +18,8 @@ constexpr int boxesPerRefill = 8;
 constexpr auto rewardDelay = 4 * destroyTime;
 constexpr auto gameOverDelay = 200ms;
 constexpr auto fillCheckDelay = 1000ms;
+/// Scores stop where the profile stops reading them, so that a saved score always reads back.
+constexpr auto highestScore = static_cast<std::int64_t>(sane::tally.high);
 
 } // namespace
 
@@ -39,12 +42,15 @@ void clsBoxField::resolveMove(const Move& move) {
         addNewBoxes(boxesPerMiss);
         checkGameOver();
     } else {
-        clearGroups(clearing);
+        const Demolition::Chain chain = Demolition::startChain();
+        ++openChains_;
+        clearGroups(clearing, chain);
         celebration_->showPraise(clearing);
         scoreClearing(clearing.count);
         celebration_->playChime(clearing);
         celebration_->dropPrize(clearing, links.stepBackCounter);
         gameAlgo(userData_, boxes_.board());
+        demolition_.finish(chain);
     }
     if (isClassic())
         records_.save(move);
@@ -52,14 +58,14 @@ void clsBoxField::resolveMove(const Move& move) {
     hints_->activeHelp();
 }
 
-void clsBoxField::clearGroups(const Clearing& clearing) {
+void clsBoxField::clearGroups(const Clearing& clearing, const Demolition::Chain& chain) {
     for (const ClearedGroup& group : clearing.groups) {
         if (const auto size = std::ssize(group.cells); !getBonusName(static_cast<int>(size)))
             platform_.console.print("WARNING: getBonusName: a group of {} earns no bonus box", size);
         if (group.reward)
             scheduleReward(group.cells, *group.reward);
         for (const Cell cell : group.cells)
-            demolition_.destroy(cell);
+            demolition_.destroy(cell, chain);
         celebration_->showGroup(group);
     }
 }
@@ -68,18 +74,30 @@ void clsBoxField::scoreClearing(int count) {
     addPoints(getPoints(count));
     if (isClassic())
         game_.announcements.checkShowPopup({PopupPoint::newScore});
-    game_.social.gameNetwork.onSubmitScore();
 }
 
 /// A bonus box adds its points after the clearing, and they count towards the best score all the same.
 void clsBoxField::addPoints(int points) {
-    state_.score += points;
+    state_.score = std::min(state_.score + points, highestScore);
     if (links.scoreCounter)
         links.scoreCounter->set(state_.score);
     if (state_.score > state_.hScore) {
         state_.hScore = state_.score;
-        game_.social.facebook.sendMyScore(state_.score, mode_);
+        isBestUnreported_ = true;
     }
+}
+
+/// Once a move's chain is over, so that the services hear its whole total once and not each part of it.
+void clsBoxField::reportScore() {
+    if (std::exchange(isBestUnreported_, false))
+        game_.social.facebook.sendMyScore(state_.hScore, mode_);
+    game_.social.gameNetwork.onSubmitScore();
+}
+
+/// The blows of a replaced board never land, so its open chains are over at once.
+void clsBoxField::reportCutChains() {
+    if (std::exchange(openChains_, 0) > 0)
+        reportScore();
 }
 
 /// A swipe can still push the shrinking boxes along, so the cell is chosen from where they last stood.

@@ -14,15 +14,30 @@ constexpr auto strikeTime = 2000ms;
 
 } // namespace
 
-bool Demolition::destroy(Cell cell) {
+void Demolition::finish(const Chain& chain) {
+    if (--chain->burning == 0)
+        listener_.onChainEnd();
+}
+
+bool Demolition::destroy(Cell cell, const Chain& chain) {
     clsBox* const box = boxes_.at(cell);
     if (!box || std::exchange(box->isDestroy, true))
         return false;
     if (box->subType)
-        listener_.onPoints(setOff(*box) * pointsPerTarget(*box->subType));
+        listener_.onPoints(setOff(*box, chain) * pointsPerTarget(*box->subType));
     else
         shrink(*box);
     return true;
+}
+
+void Demolition::hitLater(Cell target, Millis delay, const Chain& chain, Action before) {
+    ++chain->burning;
+    game_.ui.platform.timers.after(boxes_.work(), delay, [this, target, chain, before = std::move(before)] {
+        if (before)
+            before();
+        destroy(target, chain);
+        finish(chain);
+    });
 }
 
 void Demolition::shrink(clsBox& box) {
@@ -32,34 +47,33 @@ void Demolition::shrink(clsBox& box) {
     });
 }
 
-int Demolition::setOff(clsBox& box) {
+int Demolition::setOff(clsBox& box, const Chain& chain) {
     const auto targets = bonusTargets(boxes_.board(), box.cell());
     if (box.subType == Bonus::bomba)
-        return blast(box, targets);
-    return box.subType == Bonus::laser ? beam(box, targets) : strike(box, targets);
+        return blast(box, targets, chain);
+    return box.subType == Bonus::laser ? beam(box, targets, chain) : strike(box, targets, chain);
 }
 
-int Demolition::blast(clsBox& box, const std::vector<Cell>& targets) {
+int Demolition::blast(clsBox& box, const std::vector<Cell>& targets, const Chain& chain) {
     shrink(box);
     box.explode();
     game_.core.player.sound.play("boomSound");
     int turn = 0;
     for (const Cell target : targets)
-        game_.ui.platform.timers.after(boxes_.work(), blastStagger * ++turn,
-                                       [this, target] { destroy(target); });
+        hitLater(target, blastStagger * ++turn, chain);
     return turn;
 }
 
-int Demolition::beam(clsBox& box, const std::vector<Cell>& targets) {
+int Demolition::beam(clsBox& box, const std::vector<Cell>& targets, const Chain& chain) {
     box.fireBeams([this, &box] { shrink(box); });
     game_.core.player.sound.play("laserSound");
     int hits = 0;
     for (const Cell target : targets)
-        hits += destroy(target) ? 1 : 0;
+        hits += destroy(target, chain) ? 1 : 0;
     return hits;
 }
 
-int Demolition::strike(clsBox& box, const std::vector<Cell>& targets) {
+int Demolition::strike(clsBox& box, const std::vector<Cell>& targets, const Chain& chain) {
     game_.core.player.sound.play("thunderSound");
     box.darkenField(strikeTime, [this, &box] { shrink(box); });
     for (const Cell target : targets) {
@@ -68,10 +82,7 @@ int Demolition::strike(clsBox& box, const std::vector<Cell>& targets) {
             continue;
         lightning_->newLightning(box.screenCentre(), victim.screenCentre());
         lightning_->currentState = GameStates::lightning;
-        game_.ui.platform.timers.after(boxes_.work(), strikeTime, [this, target] {
-            lightning_->oneCycleDone = true;
-            destroy(target);
-        });
+        hitLater(target, strikeTime, chain, [this] { lightning_->oneCycleDone = true; });
     }
     return static_cast<int>(targets.size());
 }
