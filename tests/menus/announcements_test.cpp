@@ -52,15 +52,11 @@ TEST_F(Announcement, TheLoginOfferWaitsForOneAndForItsSecond) {
 }
 
 TEST_F(Announcement, TheSlotHoldsOneUntilHalfASecondIntoItsClosing) {
-    announcements.openPopup("unheardOf");
-    EXPECT_FALSE(announcements.popup);
     userData.popup["bodiless"] = {};
-    announcements.openPopup("bodiless");
-    EXPECT_TRUE(announcements.popup) << "an absent body counts as an empty one";
-    wait(1s);
-    tap(button("close"));
-    wait(600ms);
-    EXPECT_FALSE(announcements.popup);
+    for (const char* name : {"unheardOf", "bodiless"}) {
+        announcements.openPopup(name);
+        EXPECT_FALSE(announcements.popup) << name;
+    }
 
     announcements.openPopup("fbLogin");
     wait(1s);

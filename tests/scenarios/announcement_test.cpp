@@ -65,7 +65,7 @@ TEST_F(Announcing, TheServerOpensOneAtATimeWhateverItHasDoneToTheBody) {
     EXPECT_THAT(play.texts(), Contains("Update Now!"));
 }
 
-TEST_F(Announcing, ARecordWithoutABodyOpensEmptyAndIsSpent) {
+TEST_F(Announcing, ARecordWithoutABodyOpensEmptyOnItsScheduleAndIsSpent) {
     auto& records = play.profile().popup;
     records["updateNewVer"] = {.isShow = true};
     records["fbLogin"] = {.isShow = 1, .showTime = play.profile().sessionTime + 3};
@@ -78,8 +78,10 @@ TEST_F(Announcing, ARecordWithoutABodyOpensEmptyAndIsSpent) {
     play("tap close; wait 600");
     EXPECT_THAT(play.popups(), IsEmpty());
 
-    serverOpens("sale");
-    EXPECT_THAT(play.popups(), IsEmpty()) << "a name without a record opens nothing";
+    for (const char* name : {"sale", "fbLogin"}) {
+        serverOpens(name);
+        EXPECT_THAT(play.popups(), IsEmpty()) << "the server opens only a record with a body: " << name;
+    }
 }
 
 } // namespace

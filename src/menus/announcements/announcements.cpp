@@ -16,8 +16,10 @@ bool Announcements::checkShowPopup(const PopupRequest& request) {
     return request.point == PopupPoint::applicationResume && showUpdateNotice();
 }
 
+/// The schedule opens a record without a body as an empty popup, but the server's own call must name
+/// something to show.
 void Announcements::openPopup(std::string_view popupName) {
-    if (const PopupEntry* entry = openable(popupName))
+    if (const PopupEntry* entry = openable(popupName); entry && entry->body)
         open(*entry);
 }
 
@@ -26,8 +28,7 @@ void Announcements::closePopup() {
     popup.reset();
 }
 
-/// Null while the slot is full, and for a record that is missing. A record without a body opens an empty
-/// popup, which has a close button.
+/// Null while the slot is full, and for a record that is missing.
 PopupEntry* Announcements::openable(std::string_view popupName) const {
     auto& records = core_.userData.popup;
     const auto record = records.find(popupName);

@@ -27,7 +27,8 @@ public:
 
     /// Opens what the schedule names for this moment. True when that was the update notice.
     bool checkShowPopup(const PopupRequest& request);
-    /// Opens the record of that name whatever its schedule, unless the slot is full.
+    /// Opens the record of that name whatever its schedule, unless the slot is full or the record has no
+    /// body.
     void openPopup(std::string_view popupName);
     /// Empties the slot.
     void closePopup();
