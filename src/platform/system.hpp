@@ -19,7 +19,8 @@ class System {
 public:
     System(const Console& console, bool isVirtual) : console_(console), isVirtual_(isVirtual) {}
 
-    /// Shows an http or https address in the browser; in virtual time it is only noted. False if it cannot.
+    /// Shows an http or https address in the browser; in virtual time it is only noted. False, with a line
+    /// on the console, if it cannot.
     bool openURL(const std::string& url);
     [[nodiscard]] const std::string& lastOpenedURL() const { return lastOpenedURL_; }
 

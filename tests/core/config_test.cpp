@@ -107,7 +107,6 @@ TEST(AccountSettings, AFileReplacesWhatItNamesOrNothingAtAll) {
         {R"({"cryptKey": "secret", "pingUrl": "file:///secret"})", R"("pingUrl" must be an http or https)"},
         {R"({"cryptKey": "secret", "graphUrl": "https://secret:0"})",
          R"("graphUrl" must be an http or https)"},
-        {R"({"appStoreUrl": "secret"})", R"("appStoreUrl" must be an http or https)"},
     };
     for (const auto& [text, complaint] : faults) {
         std::ofstream(file) << text;
@@ -116,9 +115,14 @@ TEST(AccountSettings, AFileReplacesWhatItNamesOrNothingAtAll) {
         EXPECT_EQ(settings.cryptKey, AccountSettings().cryptKey);
     }
 
+    // The stores' pages are only handed to the system, and a phone's store has schemes of its own.
     std::ofstream(file) << R"({"cryptKey": "k", "flurryId": "F", "pingUrl": "http://127.0.0.1:8/p",
-               "openfeint": {"leaderboard": {"highest_score": {"id": "7"}}}})";
+               "openfeint": {"leaderboard": {"highest_score": {"id": "7"}}},
+               "appStoreUrl": "itms-apps://itunes.example/app/id1?mt=8",
+               "androidStoreUrl": "market://details?id=example.zindle"})";
     EXPECT_EQ(readAccountSettings(file, settings), std::nullopt);
+    EXPECT_EQ(settings.appStoreUrl, "itms-apps://itunes.example/app/id1?mt=8");
+    EXPECT_EQ(settings.androidStoreUrl, "market://details?id=example.zindle");
     EXPECT_EQ(settings.cryptKey, "k");
     EXPECT_EQ(settings.flurryKeys.iPad, "F");
     EXPECT_EQ(settings.pingUrl, "http://127.0.0.1:8/p");
@@ -126,19 +130,30 @@ TEST(AccountSettings, AFileReplacesWhatItNamesOrNothingAtAll) {
     EXPECT_EQ(settings.openfeint.leaderboard.highest_score.name, "Highest Score");
 }
 
-TEST(AccountSettings, OnlyAPlainFileOfSensibleSizeIsOpened) {
+TEST(AccountSettings, OnlyAPlainFileOfSensibleSizeIsRead) {
     const TempFolder folder;
     const auto pipe = folder.path() / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0); // nobody writes to it: opening it would wait for ever
     const auto huge = folder.path() / "huge";
     std::ofstream(huge) << R"({"cryptKey": "k"})" << std::string(1 << 20, ' ');
+    const auto linkToPipe = folder.path() / "link to pipe";
+    std::filesystem::create_symlink(pipe, linkToPipe);
     for (const std::filesystem::path& file :
-         {pipe, huge, folder.path(), std::filesystem::path("/dev/zero")}) {
+         {pipe, linkToPipe, huge, folder.path(), std::filesystem::path("/dev/zero")}) {
         AccountSettings settings;
         EXPECT_THAT(readAccountSettings(file, settings).value_or(""), HasSubstr("must be a plain file"))
             << file;
         EXPECT_EQ(settings.cryptKey, AccountSettings().cryptKey);
     }
+
+    // Settings kept elsewhere, and linked to, are read.
+    const auto kept = folder.path() / "kept.json";
+    std::ofstream(kept) << R"({"cryptKey": "k"})";
+    const auto link = folder.path() / "settings.json";
+    std::filesystem::create_symlink(kept, link);
+    AccountSettings settings;
+    EXPECT_EQ(readAccountSettings(link, settings), std::nullopt);
+    EXPECT_EQ(settings.cryptKey, "k");
 }
 
 TEST(Texts, FollowTheLanguageAndFallBackToEnglishThenToTheKey) {

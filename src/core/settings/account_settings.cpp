@@ -7,8 +7,13 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace zindle {
 namespace {
@@ -84,45 +89,56 @@ Fault fill(const Slots& slots, const std::string& prefix, const Json& record) {
     return {};
 }
 
-/// Its kind and size are known before it is opened: a device would never end, and a pipe could keep the
-/// game waiting for ever.
-Fault checkFile(const fs::path& file) {
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found)
-        return std::string("there is no such file");
-    if (error)
-        return fmt::format("it cannot be read ({})", error.message());
-    if (!fs::is_regular_file(status))
+std::string tooLarge() {
+    return fmt::format("it must be a plain file of at most {} bytes", largestFile);
+}
+
+std::string unreadable() {
+    return fmt::format("it cannot be read ({})", std::error_code(errno, std::generic_category()).message());
+}
+
+/// Even a plain file is read only so far: it may have grown since, or tell a size that is not so, as
+/// those of /proc do.
+Fault readOpened(int descriptor, std::string& text) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        return unreadable();
+    if (!S_ISREG(status.st_mode))
         return std::string("it must be a plain file, not a folder, a device or a pipe");
-    if (fs::file_size(file, error) > largestFile || error)
-        return fmt::format("it must be a plain file of at most {} bytes", largestFile);
-    return {};
-}
-
-/// Even a plain file may have grown since, or tell a size that is not so, as those of /proc do.
-Fault readText(const fs::path& file, std::string& text) {
-    if (Fault fault = checkFile(file))
-        return fault;
-    std::ifstream stream(file, std::ios::binary);
+    if (static_cast<std::uintmax_t>(status.st_size) > largestFile)
+        return tooLarge();
     text.assign(largestFile + 1, '\0');
-    stream.read(text.data(), std::ssize(text));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    if (stream.bad() || (!stream.eof() && !stream))
-        return std::string("it cannot be read");
-    if (text.size() > largestFile)
-        return fmt::format("it must be a plain file of at most {} bytes", largestFile);
-    return {};
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        const ssize_t count = read(descriptor, text.data() + filled, text.size() - filled);
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return unreadable();
+        filled += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    text.resize(filled);
+    return filled > largestFile ? Fault(tooLarge()) : Fault();
 }
 
-/// Addresses that the game fetches from or opens: a bad one would fail every time, long after the start.
+/// Opening never waits, so a pipe or a device put at the name by the time it is opened cannot hold the
+/// start; and what was opened is checked, not the name. A link is followed, since pointing at a settings
+/// file kept elsewhere is what links are for.
+Fault readText(const fs::path& file, std::string& text) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? std::string("there is no such file") : unreadable();
+    Fault fault = readOpened(descriptor, text);
+    close(descriptor);
+    return fault;
+}
+
+/// The addresses that the game fetches from. The others are only handed to the system, which knows their
+/// schemes better: a phone's store has schemes of its own.
 Fault checkAddresses(const AccountSettings& settings) {
     const std::pair<const char*, const std::string*> addresses[] = {
         {"pingUrl", &settings.pingUrl},
         {"graphUrl", &settings.graphUrl},
-        {"webSiteUrl", &settings.webSiteUrl},
-        {"appStoreUrl", &settings.appStoreUrl},
-        {"androidStoreUrl", &settings.androidStoreUrl},
     };
     for (const auto& [name, address] : addresses)
         if (!parseWebAddress(*address))

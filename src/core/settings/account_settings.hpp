@@ -44,6 +44,8 @@ struct AccountSettings {
         .prodSec = "DevelopmentProductSecret0000000000000000001",
         .leaderboard = {{"Highest Score", "1000001"}, {"Blitz Highest Score", "1000002"}}};
 
+    /// Only shown or handed to the system, so any text will do: a phone's store has schemes of its own,
+    /// such as "market://details?id=...".
     std::string webSiteUrl = "https://www.zindle.example/";
     std::string appStoreUrl = "https://appstore.example/app/id100000001?mt=8";
     std::string androidStoreUrl = "https://androidstore.example/details?id=example.zindle.kibkib";
