@@ -1,5 +1,7 @@
 #include "programs/drive/arguments.hpp"
 
+#include "platform/quoted.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -59,7 +61,7 @@ std::string_view Arguments::rest(std::string_view what) {
 
 void Arguments::end() const {
     if (!isAtEnd())
-        throw Refusal(fmt::format("unexpected words: {}", rest_));
+        throw Refusal(fmt::format("unexpected words: {}", inQuotes(rest_)));
 }
 
 } // namespace zindle

@@ -1,6 +1,7 @@
 #include "programs/drive/drive.hpp"
 
 #include "dormant/modules.hpp"
+#include "platform/quoted.hpp"
 #include "programs/drive/screen_view.hpp"
 
 #include <nlohmann/json.hpp>
@@ -45,7 +46,7 @@ void Drive::run(Arguments& words, Json& answer) {
     const std::string_view name = words.word("the command");
     const auto command = commands.find(name);
     if (command == commands.end())
-        throw Refusal(fmt::format("there is no command {}", name));
+        throw Refusal(fmt::format("there is no command {}", inQuotes(name)));
     if (hasExited_ && name != "state" && name != "shot")
         throw Refusal("the game has exited");
     (this->*command->second)(words, answer);
@@ -85,7 +86,7 @@ void Drive::tap(Arguments& words, Json& /*answer*/) {
     words.end();
     const auto buttons = findButtons(platform_, key);
     if (number > std::ssize(buttons))
-        throw Refusal(fmt::format("{} visible buttons have the key {}", buttons.size(), key));
+        throw Refusal(fmt::format("{} visible buttons have the key {}", buttons.size(), inQuotes(key)));
     const Point centre = buttons[static_cast<std::size_t>(number - 1)]->screenBounds().centre();
     platform_.touch({TouchPhase::began, centre});
     platform_.touch({TouchPhase::ended, centre});
@@ -150,7 +151,7 @@ void Drive::shot(Arguments& words, Json& /*answer*/) {
     if (!offscreen_)
         offscreen_.emplace(platform_.stage.size());
     if (!writePng(offscreen_->draw(platform_.stage), file))
-        throw Refusal(fmt::format("cannot write {}", file));
+        throw Refusal(fmt::format("cannot write {}", inQuotes(file)));
 }
 
 void Drive::state(Arguments& words, Json& answer) {

@@ -1,5 +1,6 @@
 // The drive's command `monkey COUNT [FILE]`: lets the monkey play, and watches the game's invariants.
 
+#include "platform/quoted.hpp"
 #include "programs/drive/drive.hpp"
 #include "programs/drive/invariants.hpp"
 
@@ -27,7 +28,7 @@ void Drive::monkey(Arguments& words, Json& /*answer*/) {
     if (!words.isAtEnd()) {
         const std::string file(words.rest("FILE"));
         if (script.open(file); !script)
-            throw Refusal(fmt::format("cannot write {}", file));
+            throw Refusal(fmt::format("cannot write {}", inQuotes(file)));
     }
 
     std::deque<std::string> latest;

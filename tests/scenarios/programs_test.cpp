@@ -169,6 +169,18 @@ TEST(DriveProgram, RefusesABadCommandAndGoesOn) {
         EXPECT_EQ(answer["ok"], false) << command;
         EXPECT_TRUE(answer["error"].is_string()) << command;
     }
+    // What was typed comes back quoted, in one short line.
+    const std::string separator = "\u2028";
+    const std::string longKey(10'000, 'k');
+    for (const std::string& command :
+         {"tap " + longKey, "dance" + separator + "now", "state " + longKey + separator, "tap a" + separator,
+          "shot /no/such/folder/" + longKey}) {
+        const Json answer = drive(command);
+        const std::string error = answer["error"];
+        EXPECT_LE(error.size(), 200U) << error;
+        EXPECT_EQ(error.find(separator), std::string::npos) << error;
+        EXPECT_NE(error.find('"'), std::string::npos) << error;
+    }
     drive.send("# no answer");
     drive.send("");
     EXPECT_EQ(drive("state")["time"], 0);
