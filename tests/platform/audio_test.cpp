@@ -200,5 +200,30 @@ TEST_F(SoundCardTest, WithoutACardSoundsKeepTheirTime) {
     EXPECT_THAT(audio.takeStarted(), IsEmpty());
 }
 
+TEST(SoundLibraryTest, WithoutACardOnlyTheGamesOwnLineIsPrinted) {
+    const TempFolder folder;
+    writeWav(folder.path() / "second.wav", 44100);
+    // The library is told of a card that is not there, whatever this machine has.
+    const auto settings = folder.path() / "asound.conf";
+    std::ofstream(settings) << R"(pcm.!default { type hw card "missing" })";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", settings.c_str(), 1);
+
+    std::vector<std::string> lines;
+    const Console console{[&lines](std::string_view line) { lines.emplace_back(line); }};
+    Files files{folder.path(), folder.path()};
+    testing::internal::CaptureStderr();
+    {
+        Audio audio{files, console, false};
+        audio.playOn(1, audio.load("second.wav"));
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    unsetenv("ALSA_CONFIG_PATH");
+    unsetenv("SDL_AUDIODRIVER");
+
+    EXPECT_EQ(printed, "");
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("Playing without sound")));
+}
+
 } // namespace
 } // namespace zindle

@@ -1,5 +1,7 @@
 #include "platform/audio/mixer.hpp"
 
+#include "platform/audio/sound_library_errors.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -100,6 +102,8 @@ bool Mixer::open() {
                                .samples = samplesPerBuffer,
                                .callback = fill,
                                .userdata = this};
+    // Without a card the library would print a page of its own, of which our one line says all.
+    HeldSoundErrors heldErrors;
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     card_ = hasDriver ? SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, noFormatChanges) : 0;
     if (*card_ == 0) {
@@ -108,6 +112,7 @@ bool Mixer::open() {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    heldErrors.release(console_);
     SDL_PauseAudioDevice(*card_, SDL_FALSE);
     return true;
 }
