@@ -3,7 +3,7 @@
 #include "game/field/box_field.hpp"
 
 #include "core/config.hpp"
-#include "core/profile/profile_fields.hpp"
+#include "core/profile/value_ranges.hpp"
 #include "core/user_data.hpp"
 #include "game/rules/luck.hpp"
 #include "menus/announcements/announcements.hpp"
