@@ -3,6 +3,7 @@
 #include "bench/figure.hpp"
 #include "bench/staged_game.hpp"
 #include "core/link/base64.hpp"
+#include "core/link/honest_server.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -13,37 +14,88 @@ constexpr int replayCount = 15;
 constexpr Millis timedPlay = 5s;
 constexpr double askedPause = 0.5; // seconds, so that many replies come within the time
 constexpr int leastReplies = 5;
-constexpr std::string_view emptyData = R"("data":{})";
-constexpr std::string_view overflow = R"("data":1e999)";
+constexpr std::string_view overflow = R"("overflow":1e999)";
 
-Json command(std::string_view type, std::string_view listener, const Json& data) {
-    return {{"status", {{"type", type}, {"listener", listener}, {"requestDelay", askedPause}}},
-            {"data", data}};
+namespace honest = honest_server;
+
+Json command(std::string_view type, std::string_view listener, const Json& data, double time = 0) {
+    return {
+        {"status", {{"type", type}, {"listener", listener}, {"time", time}, {"requestDelay", askedPause}}},
+        {"data", data}};
 }
 
 std::string idOf(std::size_t count) {
-    return fmt::format("{:06}", count);
+    return fmt::format("{:07}", count);
 }
 
-/// As large as the link reads. The messages that it takes, the first in the order of their ids, make every
-/// listener copy or overwrite the whole profile. The rest are small, which costs the decoder the most.
-std::string heaviestReply(const Json& profile) {
-    Json messages = Json::object();
-    for (std::size_t count = 0; count < clsConnect::mostMessagesPerReply; ++count)
-        messages[idOf(count)] = command(count % 2 == 0 ? "set" : "get", "all", {{"userData", profile}});
+/// Letters that many encoders write as "\u0416".
+std::string cyrillic(std::size_t letters) {
+    std::string text;
+    for (std::size_t letter = 0; letter < letters; ++letter)
+        text += "Ж";
+    return text;
+}
 
+/// The longest reply of an honest server: the acknowledgements of all that the game may queue, a "set" of
+/// the whole profile with long announcements, the answer to a friend list of long names, and many messages
+/// of its own that wait. The oldest, which the link takes, are the heaviest.
+std::string honestReply(const Json& profile) {
+    Json changes = profile;
+    for (auto& [name, popup] : changes["popup"].items()) {
+        for (const char* text : {"title", "a", "b"})
+            popup["body"]["text"][text]["text"] = cyrillic(honest::longestAnnouncementText);
+        for (const char* button : {"a", "b"})
+            popup["body"]["button"][button]["text"] = cyrillic(honest::longestAnnouncementText);
+    }
+    Json friends = Json::array();
+    for (std::size_t count = 0; count < honest::friendsAnswered; ++count)
+        friends.push_back({{"id", std::to_string(100'000'000'000 + count)},
+                           {"name", cyrillic(honest::longestName)},
+                           {"score", {{"value", "123456700"}}}});
+
+    Json messages = Json::object();
+    double time = 0;
+    messages["s-set"] = command("set", "userData", {{"userData", changes}}, ++time);
+    messages["s-friends"] = command("friendScoreList", "facebook",
+                                    {{"scoreType", "normal"}, {"friendScoreList", friends}}, ++time);
+    const Json pending = command("news", "stats", "", 0);
+    const std::string padding(honest::pendingMessageSize - encodeJson(pending).size(), 'x');
+    for (std::size_t count = 0; count < honest::pendingMessages; ++count)
+        messages[fmt::format("s-{}", count)] = command("news", "stats", padding, ++time);
+    const Json acknowledgement{{"status", {{"type", "acknowledge"}, {"time", 1'767'052'800}}}};
+    for (std::size_t count = 0;
+         count < clsConnect::longestBacklog + Outbox::mostAnswers + honest::otherOwnMessages; ++count)
+        messages[idOf(1'000'000 + count)] = acknowledgement;
+    return clsBase64::encode(messages.dump(-1, ' ', /*ensure_ascii=*/true));
+}
+
+/// As long as the link reads. The messages that it takes, the first in the order of their ids, are as long
+/// as it takes, make every listener copy or overwrite the whole profile, and end in a number that no double
+/// holds, which has their text read three times. The rest are small "get"s, which cost the outline the most
+/// for their length.
+std::string longestReply(const Json& profile) {
+    const ReplyLimits& limits = clsConnect::replyLimits;
+    Json messages = Json::object();
+    const std::size_t takenLength = limits.longestText / limits.mostMessages - 2 * overflow.size();
+    for (std::size_t count = 0; count < limits.mostMessages; ++count) {
+        Json data{{"userData", profile}};
+        data["pad"] = std::string(takenLength - encodeJson(data).size() - 100, 'x');
+        messages[idOf(count)] = command(count % 2 == 0 ? "set" : "get", "all", data);
+    }
     const Json filler = command("get", "all", Json::object());
     const std::size_t fillerSize = encodeJson({{idOf(0), filler}}).size() - 1;
-    const std::size_t room = clsConnect::longestReplyText - overflow.size();
+    const std::size_t room = clsConnect::longestReply / 4 * 3 - limits.mostMessages * (overflow.size() + 1);
     for (std::size_t size = encodeJson(messages).size(); size + fillerSize <= room; size += fillerSize)
         messages[idOf(messages.size())] = filler;
 
-    // A number that no double holds, at the very end, has the whole text read three times.
     std::string text = encodeJson(messages);
-    text.replace(text.rfind(emptyData), emptyData.size(), overflow);
+    for (std::size_t count = 0; count < limits.mostMessages; ++count) {
+        const std::size_t pad = text.find(R"("pad":)", text.find(fmt::format(R"("{}":)", idOf(count))));
+        text.insert(pad, std::string(overflow) + ",");
+    }
     std::string reply = clsBase64::encode(text);
     if (reply.size() > clsConnect::longestReply)
-        throw std::runtime_error("the heaviest reply is longer than the link reads");
+        throw std::runtime_error("the longest reply is longer than the link reads");
     return reply;
 }
 
@@ -76,16 +128,26 @@ double medianOf(const std::function<std::string(const Json& profile)>& reply) {
     return median(samples);
 }
 
-Figure measureReply() {
-    return {medianOf(heaviestReply), medianOf([](const Json&) { return lightestReply(); }),
-            frameTime.count() / 4, "ms"};
+double lightestFrame() {
+    return medianOf([](const Json&) { return lightestReply(); });
+}
+
+Figure measureHonestReply() {
+    return {medianOf(honestReply), lightestFrame(), frameTime.count() / 4, "ms"};
+}
+
+Figure measureLongestReply() {
+    return {medianOf(longestReply), lightestFrame(), frameTime.count(), "ms"};
 }
 
 } // namespace
 
 void addLinkFigures() {
     addFigure("the slowest frame while the server's replies are the heaviest (floor: of one message)",
-              measureReply);
+              measureHonestReply);
+    addFigure("the slowest frame while the server's replies are as long as the link reads (floor: of one "
+              "message)",
+              measureLongestReply);
 }
 
 } // namespace zindle

@@ -1,7 +1,6 @@
 #include "standin/maker_server.hpp"
 
 #include "core/bxlib.hpp"
-#include "core/connect.hpp"
 #include "core/link/base64.hpp"
 #include "platform/md5.hpp"
 
@@ -56,20 +55,10 @@ std::string MakerServer::handle(std::string_view requestBody) {
                 reply[id] = *acknowledgement(queuedCount_);
             }
         }
-        addPending(reply);
+        for (const auto& [id, message] : pending_)
+            reply[id] = *message;
     }
     return clsBase64::encode(encodeJson(reply));
-}
-
-void MakerServer::addPending(Json& reply) const {
-    // The game reads no larger reply. What does not fit goes in a later one.
-    const std::size_t largest = clsConnect::longestReplyText;
-    std::size_t room = largest - std::min(largest, encodeJson(reply).size());
-    for (const auto& [id, message] : pending_)
-        if (const std::size_t size = encodeJson(id).size() + encodeJson(*message).size() + 2; size <= room) {
-            reply[id] = *message;
-            room -= size;
-        }
 }
 
 std::string MakerServer::queue(std::string_view type, std::string_view listener, const JsonValue& data,

@@ -21,8 +21,8 @@ public:
 
     explicit MakerServer(std::string_view cryptKey) : crypt_(cryptKey) {}
 
-    /// Answers one request. A body that makes no sense gets a reply without messages. A reply carries only as
-    /// many of the waiting messages as the game reads.
+    /// Answers one request: acknowledges every message, and carries all of its own that wait. A body that
+    /// makes no sense gets a reply without messages.
     std::string handle(std::string_view requestBody);
 
     /// Puts a message into every reply until the game acknowledges it, and gives its id.
@@ -40,7 +40,6 @@ public:
 
 private:
     void take(const std::string& id, const Json& message);
-    void addPending(Json& reply) const;
     void keepScore(const Json& data);
     void answerFriendList(const Json& data);
     [[nodiscard]] std::optional<std::int64_t> scoreOf(const std::string& id, const std::string& mode) const;

@@ -1,5 +1,7 @@
 #include "core/connect.hpp"
 
+#include "core/link/honest_server.hpp"
+
 namespace zindle {
 namespace {
 
@@ -11,10 +13,35 @@ constexpr int delaysUntilRestart = 3;
 constexpr int failureDelaysUntilRestart = 2;
 constexpr Millis watchDogPeriod = 1s;
 
-// An acknowledgement of the server's, under one of the game's ids, takes some 64 bytes of JSON.
-constexpr std::size_t acknowledgementSize = 64;
-static_assert(Outbox::mostMessagesPerRequest * acknowledgementSize * 4 / 3 < clsConnect::longestReply / 2,
-              "a reply that acknowledges a whole request leaves room for other messages");
+/// While a reply has left messages for later, the next request leaves this soon at the latest, so that an
+/// honest server's backlog reaches the game within seconds.
+constexpr Millis delayWhileMessagesWait = 1s;
+
+namespace honest = honest_server;
+
+// The longest reply of an honest server, in bytes of JSON: the answer to a friend list of long names...
+constexpr std::size_t friendScoreListText =
+    honest::friendsAnswered * (honest::longestName * honest::escapedLetter + honest::friendEntryFrame);
+// ... a "set" of every field that the server may change, both announcements with long texts...
+constexpr std::size_t wholeProfileText = honest::announcements * honest::textsOfAnnouncement *
+                                             honest::longestAnnouncementText * honest::escapedLetter +
+                                         honest::restOfProfile;
+// ... the acknowledgements of a request that carries all that the game may queue...
+constexpr std::size_t fullRequestAcknowledgements =
+    (clsConnect::longestBacklog + Outbox::mostAnswers + honest::otherOwnMessages) *
+    honest::acknowledgementSize;
+// ... and the server's own messages that wait.
+constexpr std::size_t honestReplyText = friendScoreListText + wholeProfileText + fullRequestAcknowledgements +
+                                        honest::pendingMessages * honest::pendingMessageSize;
+constexpr std::size_t base64Length(std::size_t bytes) {
+    return (bytes + 2) / 3 * 4;
+}
+static_assert(3 * base64Length(honestReplyText) <= clsConnect::longestReply,
+              "every reply of an honest server is read, with room to spare");
+static_assert(2 * std::max(friendScoreListText, wholeProfileText) <= clsConnect::replyLimits.longestText &&
+                  2 * honest::friendsAnswered * honest::friendEntryValues <=
+                      clsConnect::replyLimits.mostValues,
+              "the largest message of an honest server is taken, and another beside it");
 
 constexpr int lowestId = 1'000'000;
 constexpr int highestId = 9'999'999;
@@ -35,6 +62,22 @@ void clsConnect::addListner(const Owner& owner, std::string name, ConnectListene
 
 std::string clsConnect::setOutBuffer(const ConnectMessage& message) {
     return *queue(message, Outbox::Origin::own);
+}
+
+void clsConnect::setOutBufferUnlessBacklogged(const ConnectMessage& message) {
+    if (outbox_.ownCount() >= longestBacklog) {
+        if (leftOutWhileBacklogged_++ == 0)
+            platform_.console.print(
+                "WARNING: {} of the game's own messages wait for the server; newer events "
+                "are counted and left out until they have gone",
+                longestBacklog);
+        return;
+    }
+    if (leftOutWhileBacklogged_ > 0)
+        platform_.console.print("WARNING: {} events were left out while the server had not taken the game's "
+                                "messages",
+                                std::exchange(leftOutWhileBacklogged_, 0));
+    setOutBuffer(message);
 }
 
 std::optional<std::string> clsConnect::queue(const ConnectMessage& message, Outbox::Origin origin) {
@@ -74,27 +117,40 @@ void clsConnect::sendData() {
 void clsConnect::networkListener(bool isError, const std::string& response) {
     state_ = State::idle;
     watchDogTimerCounterValue_ = {};
+    bool isLeftForLater = false;
     if (isError) {
         platform_.console.print("ERROR: networkListener ");
         setRequestDelay(delayAfterFailure, failureDelaysUntilRestart);
         inbox_.reportError();
     } else if (response.size() > longestReply) {
-        platform_.console.print("ERROR: decode data: a reply of {} bytes, over the {} that the link reads",
-                                response.size(), longestReply);
-    } else if (const auto reply = readReply(response, platform_.clock.wallSeconds(), mostMessagesPerReply)) {
-        take(*reply);
+        if (const auto due = tooLongReplies_.add(platform_.clock.uptime(), 1))
+            platform_.console.print(
+                "ERROR: decode data: replies longer than the {} bytes that the link reads: {}", longestReply,
+                due->count);
+    } else if (const auto reply = readReply(response, platform_.clock.wallSeconds(), replyLimits)) {
+        isLeftForLater = take(*reply);
     } else {
         platform_.console.print("ERROR: decode data ");
     }
     inbox_.collectgarbage(platform_.clock.wallSeconds());
 
     timer_.cancel(); // after a restart two requests may complete, but there is one cycle
-    timer_ = platform_.timers.after(work_, requestDelay_, [this] { sendOutBuffer(); });
+    const Millis delay = isLeftForLater ? std::min(requestDelay_, delayWhileMessagesWait) : requestDelay_;
+    timer_ = platform_.timers.after(work_, delay, [this] { sendOutBuffer(); });
 }
 
-void clsConnect::take(const ServerReply& reply) {
+bool clsConnect::take(const ServerReply& reply) {
+    const Millis now = platform_.clock.uptime();
     for (const std::string& id : reply.acknowledged)
         outbox_.acknowledge(id);
+    for (const std::string& id : reply.tooLarge)
+        outbox_.queueAcknowledgement(id, acknowledgement(platform_.clock.wallSeconds()));
+    if (!reply.tooLarge.empty())
+        if (const auto due = tooLargeMessages_.add(now, reply.tooLarge.size()))
+            platform_.console.print(
+                "WARNING: {} messages acknowledged unread, each larger alone than a reply "
+                "may bring (replies: {})",
+                due->count, due->times);
     std::size_t taken = 0;
     for (const ReceivedMessage& received : reply.messages) {
         if (!inbox_.store(received))
@@ -106,9 +162,12 @@ void clsConnect::take(const ServerReply& reply) {
     }
     // Unacknowledged, they come again from an honest server.
     if (const std::size_t left = reply.leftOut + reply.messages.size() - taken; left > 0)
-        platform_.console.print("WARNING: {} messages of a reply left unacknowledged, for later", left);
+        if (const auto due = leftUnacknowledged_.add(now, left))
+            platform_.console.print("WARNING: {} messages left unacknowledged, for later (replies: {})",
+                                    due->count, due->times);
     if (taken > 0)
         deliver();
+    return reply.leftOut > 0;
 }
 
 void clsConnect::deliver() {
@@ -118,7 +177,9 @@ void clsConnect::deliver() {
             ++dropped;
     });
     if (dropped > 0)
-        platform_.console.print("WARNING: {} answers to the server dropped: too many wait", dropped);
+        if (const auto due = droppedAnswers_.add(platform_.clock.uptime(), dropped))
+            platform_.console.print("WARNING: {} answers to the server dropped: too many wait (replies: {})",
+                                    due->count, due->times);
 }
 
 void clsConnect::setRequestDelay(Millis delay, int delaysOfPatience) {

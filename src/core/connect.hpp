@@ -3,6 +3,7 @@
 
 #include "core/bxlib.hpp"
 #include "core/config.hpp"
+#include "core/link/console_tally.hpp"
 #include "core/link/crypt.hpp"
 #include "core/link/inbox.hpp"
 #include "core/link/outbox.hpp"
@@ -17,20 +18,23 @@ public:
     void addListner(const Owner& owner, std::string name, ConnectListener listener = {});
     void removeListner(const Owner& owner) { inbox_.removeListner(owner); }
 
-    /// The most bytes of a reply that the link reads: the work of one reply must fit in a frame.
-    static constexpr std::size_t longestReply = 32 << 10;
-    /// The most JSON that a reply can hold: its Base64 takes four characters for every three bytes.
-    static constexpr std::size_t longestReplyText = longestReply / 4 * 3;
-    /// The most of the server's messages taken from one reply. The others go unacknowledged, and so the
-    /// server sends them again.
-    static constexpr std::size_t mostMessagesPerReply = 4;
+    /// Own messages that may wait before the needless ones, the statistics' events, stay out.
+    static constexpr std::size_t longestBacklog = 1000;
+
+    /// The most bytes of a reply that the link reads: several times the longest that an honest server sends
+    /// (`honestReplyText`, below), which cannot know what this game reads. A longer one is refused.
+    static constexpr std::size_t longestReply = 1 << 20;
+    /// What one reply may make the link build and hand out, so that it takes a frame at most, however the
+    /// server fills it. Messages beyond these go unacknowledged, and so an honest server sends them again.
+    static constexpr ReplyLimits replyLimits{
+        .mostMessages = 8, .mostValues = 1 << 12, .longestText = 256 << 10};
 
     /// Queues a message of the game's own for every request until the server acknowledges it, and gives its
-    /// id. It is never dropped, but a request carries only as many as fit, oldest first.
+    /// id. It is never dropped, and every request carries it.
     std::string setOutBuffer(const ConnectMessage& message);
-    /// Whether so many own messages wait, as after hours without a network, that needless ones should stay
-    /// out.
-    [[nodiscard]] bool isBacklogged() const { return outbox_.ownCount() >= longestBacklog; }
+    /// Queues a message that may stay out, unless `longestBacklog` own messages wait, as after hours without
+    /// a network. The console says when such messages begin to stay out, and how many did once they go again.
+    void setOutBufferUnlessBacklogged(const ConnectMessage& message);
     /// Sends the queue now, unless a request is in flight or the link does not run yet.
     void sendOutBuffer();
 
@@ -46,11 +50,11 @@ private:
     enum class State { init, idle, waitingResponse };
 
     static constexpr Millis shortestRestartTime = 30s;
-    static constexpr std::size_t longestBacklog = 1000;
 
     void sendData();
     void networkListener(bool isError, const std::string& response);
-    void take(const ServerReply& reply);
+    /// Gives whether messages were left for a later reply.
+    bool take(const ServerReply& reply);
     void deliver();
     std::optional<std::string> queue(const ConnectMessage& message, Outbox::Origin origin);
     void setRequestDelay(Millis delay, int delaysOfPatience);
@@ -75,6 +79,12 @@ private:
     Millis watchDogTimerRestartTime_ = shortestRestartTime;
     bool watchDogInDataError_ = false;
     bool watchDogOutDataError_ = false;
+
+    std::size_t leftOutWhileBacklogged_ = 0;
+    ConsoleTally tooLongReplies_;
+    ConsoleTally leftUnacknowledged_;
+    ConsoleTally tooLargeMessages_;
+    ConsoleTally droppedAnswers_;
 };
 
 } // namespace zindle

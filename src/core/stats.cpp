@@ -12,9 +12,10 @@ clsStats::clsStats(const Config& config, UserData& userData, clsConnect& connect
 
 void clsStats::logEvent(std::string_view name, const JsonValue& param) {
     filter_.eventCounter = filter_.eventCounter ? *filter_.eventCounter + 1 : 0;
-    if (!isSent(name) || connect_.isBacklogged())
+    if (!isSent(name))
         return;
-    connect_.setOutBuffer({
+    // Hours offline must not fill the memory with events: past a backlog they are only counted.
+    connect_.setOutBufferUnlessBacklogged({
         .status = {.type = "event",
                    .listener = "stats",
                    .eventName = std::string(name),

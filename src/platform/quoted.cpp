@@ -109,4 +109,8 @@ std::string printable(std::string_view text, std::size_t longest) {
     return isCut ? shown.append(cutMark) : shown;
 }
 
+std::size_t utf8Length(std::string_view text) {
+    return text.empty() ? 0 : firstCharacter(text).length;
+}
+
 } // namespace zindle

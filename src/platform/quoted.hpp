@@ -19,4 +19,8 @@ constexpr std::size_t quotedLength = 80;
 /// that `inQuotes` made shows unchanged. Cut to `longest` characters, and then it ends in "...".
 [[nodiscard]] std::string printable(std::string_view text, std::size_t longest);
 
+/// The bytes of the UTF-8 character that `text` begins with: 0 when it begins none, as with a surrogate, an
+/// overlong form or a cut sequence.
+[[nodiscard]] std::size_t utf8Length(std::string_view text);
+
 } // namespace zindle

@@ -2,6 +2,7 @@
 #include "core/json_value.hpp"
 #include "core/link/base64.hpp"
 #include "core/link/crypt.hpp"
+#include "core/link/json_outline.hpp"
 #include "platform/md5.hpp"
 
 #include <gmock/gmock.h>
@@ -52,6 +53,65 @@ TEST(JsonValue, SurvivesDeepNestingOverflowsAndBrokenCharacters) {
     for (const char* text : {"", "{", "\"\\", "1e999x", "\"\xff\""})
         EXPECT_FALSE(JsonValue::decode(text)) << text;
     EXPECT_EQ(encodeJson("a\xff"), "\"a\uFFFD\"");
+}
+
+TEST(JsonOutline, FindsTheMembersWithoutBuildingThem) {
+    const std::string text =
+        "\xEF\xBB\xBF {\"a\" : {\"status\": [1, {\"x\": null}]} ,\"\\u0062\":\"t\\\"\", \"c\":[] }\n";
+    const auto members = outlineObject(text);
+    ASSERT_TRUE(members);
+    std::vector<std::tuple<std::string, std::string, std::size_t>> found;
+    for (const JsonMember& member : *members)
+        found.emplace_back(textOfString(member.name), member.value, member.values);
+    EXPECT_THAT(found, ElementsAre(std::tuple("a", R"({"status": [1, {"x": null}]})", 5),
+                                   std::tuple("b", R"("t\"")", 1), std::tuple("c", "[]", 1)));
+    EXPECT_THAT(membersOf("[1]"), IsEmpty());
+    EXPECT_THAT(*outlineObject("{}"), IsEmpty());
+    const std::string message =
+        R"({"a":{"data":null,"status":{"listener":"one","time":10,"type":"news"}},"b":1})";
+    EXPECT_EQ(outlineObject(message)->at(0).value,
+              R"({"data":null,"status":{"listener":"one","time":10,"type":"news"}})");
+}
+
+TEST(JsonOutline, RefusesWhatTheDecoderRefuses) {
+    const std::string deep = "{\"a\":" + std::string(10'000, '[') + std::string(10'000, ']') + "}";
+    for (const std::string& text :
+         std::vector<std::string>{"{",
+                                  "}",
+                                  "[]",
+                                  "{\"a\"}",
+                                  "{\"a\":}",
+                                  "{\"a\":1,}",
+                                  "{\"a\":1 \"b\":2}",
+                                  "{a:1}",
+                                  "{\"a\":01}",
+                                  "{\"a\":1.}",
+                                  "{\"a\":.5}",
+                                  "{\"a\":1e}",
+                                  "{\"a\":-}",
+                                  "{\"a\":+1}",
+                                  "{\"a\":tru}",
+                                  "{\"a\":nul}",
+                                  "{\"a\":\"\xff\"}",
+                                  "{\"a\":\"\xc0\xaf\"}",
+                                  "{\"a\":\"\xed\xa0\x80\"}",
+                                  "{\"a\":\"\x01\"}",
+                                  "{\"a\":\"\\x\"}",
+                                  "{\"a\":\"\\u12\"}",
+                                  "{\"a\":\"\\ud800\"}",
+                                  "{\"a\":\"\\udc00\"}",
+                                  "{\"a\":\"\\ud800\\u0041\"}",
+                                  "{\"a\":[1,]}",
+                                  "{\"a\":[1}",
+                                  "{\"a\":1} x",
+                                  "{\"a\":1}{}",
+                                  std::string("{\"a\":\"\0\"}", 8),
+                                  "{\"a\":1e999, \"b\": -0.5E+3, \"c\": \"\\ud83d\\ude00\xc3\xa9\"}",
+                                  "{\"a\": [true, false, null, {}, [], \"\\/\\b\\f\\n\\r\\t\"]}",
+                                  deep}) {
+        const bool isJson = JsonValue::decode(text)->is_object();
+        EXPECT_EQ(outlineObject(text).has_value(), isJson) << text.substr(0, 40);
+    }
 }
 
 TEST(Bxlib, TypesValuesThatArriveAsText) {

@@ -133,8 +133,9 @@ TEST_F(Link, AMessageWaitsForItsListenerAsLongAsItMayLive) {
 TEST_F(Link, IgnoresBadRepliesAndGoesOn) {
     connect.addListner(scope, "one", noting(""));
     connect.setOutBuffer({.status = {"note"}});
-    // About as deep as a reply that the link reads can go.
-    const std::string deep = std::string(10'000, '[') + std::string(10'000, ']');
+    // About as deep as a message that the link takes can go.
+    const std::size_t depth = clsConnect::replyLimits.mostValues / 2;
+    const std::string deep = std::string(depth, '[') + std::string(depth, ']');
     for (const std::string& body :
          {std::string(), std::string("<html>?</html>"), clsBase64::encode("[1]"),
           clsBase64::encode("{\"a\": \"\xff\"}"), clsBase64::encode(deep), std::string(20'000, 'A')}) {

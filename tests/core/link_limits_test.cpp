@@ -14,6 +14,7 @@ using testing::SizeIs;
 
 constexpr Millis longestTtl = Inbox::longestTtl * 1s;
 constexpr std::size_t gettingMany = 200; // far more than a reply may bring, in a reply that the link reads
+constexpr std::size_t takenPerReply = clsConnect::replyLimits.mostMessages;
 
 class LinkLimits : public LinkedGame {
 protected:
@@ -47,18 +48,24 @@ TEST_F(LinkLimits, ManyGetsLeaveABoundedQueueAndABoundedRequest) {
     listenAsTheProfile();
     userData.popup["fbLogin"].body = std::string(4000, 'x'); // so that not every snapshot fits a request
     const Json gets = many(gettingMany, "get", "userData");
-    for (std::size_t reply = 0; reply <= Outbox::mostAnswers / clsConnect::mostMessagesPerReply; ++reply) {
+    for (std::size_t reply = 0; reply <= Outbox::mostAnswers / takenPerReply; ++reply) {
         const Json carried = exchange(gets);
-        EXPECT_LE(encodeJson(carried).size(), Outbox::longestRequestData);
+        EXPECT_LE(encodeJson(Json(ofType(carried, "getBack"))).size(), Outbox::longestAnswerData);
         EXPECT_LE(ofType(carried, "getBack").size(), Outbox::mostAnswers);
     }
-    EXPECT_TRUE(hasPrinted(fmt::format("WARNING: {} messages of a reply left unacknowledged, for later",
-                                       gettingMany - clsConnect::mostMessagesPerReply)));
-    EXPECT_TRUE(hasPrinted(fmt::format("WARNING: {} answers to the server dropped: too many wait",
-                                       clsConnect::mostMessagesPerReply)));
+    EXPECT_TRUE(hasPrinted(fmt::format("WARNING: {} messages left unacknowledged, for later (replies: 1)",
+                                       gettingMany - takenPerReply)));
+    EXPECT_TRUE(hasPrinted(
+        fmt::format("WARNING: {} answers to the server dropped: too many wait (replies: 1)", takenPerReply)));
+    EXPECT_EQ(std::ranges::count_if(consoleLines,
+                                    [](const std::string& line) {
+                                        return line.find("left unacknowledged") != std::string::npos;
+                                    }),
+              1)
+        << "once a minute at most";
 
     const Json carried = exchange();
-    EXPECT_EQ(ofType(carried, "acknowledge").size(), clsConnect::mostMessagesPerReply);
+    EXPECT_EQ(ofType(carried, "acknowledge").size(), takenPerReply);
     const Json taken = acknowledging(carried, {"getBack"});
     EXPECT_LT(taken.size(), Outbox::mostAnswers) << "a request holds fewer snapshots of the profile";
     exchange(taken);
@@ -70,9 +77,8 @@ TEST_F(LinkLimits, ManyGetsLeaveABoundedQueueAndABoundedRequest) {
 
 TEST_F(LinkLimits, TheInboxHoldsABoundedNumberForABoundedTime) {
     const Json endless{{"ttl", 1e308}};
-    for (std::size_t reply = 0; reply <= Inbox::mostWaiting / clsConnect::mostMessagesPerReply; ++reply)
-        exchange(
-            many(clsConnect::mostMessagesPerReply, "news", "nobody", fmt::format("{}-", reply), endless));
+    for (std::size_t reply = 0; reply <= Inbox::mostWaiting / takenPerReply; ++reply)
+        exchange(many(takenPerReply, "news", "nobody", fmt::format("{}-", reply), endless));
     EXPECT_THAT(ofType(exchange(), "acknowledge"), IsEmpty()) << "the inbox was full";
 
     platform.clock.advanceSuspended(longestTtl);
@@ -99,16 +105,17 @@ TEST_F(LinkLimits, AReplyOverTheLimitIsRefusedAndOwnMessagesStay) {
     const std::string id = connect.setOutBuffer({.status = {"note"}});
     Json reply{{id, message("acknowledge", "")}, {"news", message("news", "nobody")}};
     constexpr std::string_view padField = R"(,"pad":"")";
-    const std::size_t room = clsConnect::longestReplyText - encodeJson(reply).size() - padField.size();
+    const std::size_t room = clsConnect::longestReply / 4 * 3 - encodeJson(reply).size() - padField.size();
     reply["pad"] = std::string(room, 'x');
     const std::string largest = clsBase64::encode(encodeJson(reply));
     ASSERT_EQ(largest.size(), clsConnect::longestReply);
 
     exchange();
     exchangeRaw({.body = largest + "\n"});
-    EXPECT_THAT(consoleLines, ElementsAre(fmt::format("ERROR: decode data: a reply of {} bytes, over the {} "
-                                                      "that the link reads",
-                                                      largest.size() + 1, largest.size())));
+    EXPECT_THAT(
+        consoleLines,
+        ElementsAre(fmt::format("ERROR: decode data: replies longer than the {} bytes that the link reads: 1",
+                                largest.size())));
     const Json after = exchangeRaw({.body = largest});
     EXPECT_TRUE(after.contains(id));
     EXPECT_THAT(ofType(after, "acknowledge"), IsEmpty());
@@ -117,47 +124,63 @@ TEST_F(LinkLimits, AReplyOverTheLimitIsRefusedAndOwnMessagesStay) {
     EXPECT_THAT(ofType(read, "acknowledge"), SizeIs(1));
 }
 
-TEST_F(LinkLimits, TheGamesOwnMessagesAreNeverDropped) {
+TEST_F(LinkLimits, AMessageLargerAloneThanAReplyMayBringIsAcknowledgedUnread) {
+    connect.addListner(scope, "one", noting());
+    const Json manyValues(std::vector<int>(clsConnect::replyLimits.mostValues, 0));
+    const std::string longText(clsConnect::replyLimits.longestText, 'x');
+    exchange({{"values", message("news", "one", manyValues)},
+              {"text", message("news", "one", longText)},
+              {"small", message("news", "one")}});
+    EXPECT_THAT(heard, ElementsAre("small"));
+    EXPECT_TRUE(
+        hasPrinted("WARNING: 2 messages acknowledged unread, each larger alone than a reply may bring "
+                   "(replies: 1)"));
+    EXPECT_THAT(ofType(exchange(), "acknowledge"), SizeIs(3)) << "so that the server stops sending them";
+}
+
+TEST_F(LinkLimits, TheGamesOwnMessagesAllGoInTheNextRequest) {
     listenAsTheProfile();
-    for (std::size_t reply = 0; reply <= Outbox::mostAnswers / clsConnect::mostMessagesPerReply; ++reply)
+    for (std::size_t reply = 0; reply <= Outbox::mostAnswers / takenPerReply; ++reply)
         exchange(many(gettingMany, "get", "userData"));
-    for (int count = 0; count < 1000; ++count)
+    constexpr std::size_t leftOut = 5;
+    for (std::size_t count = 0; count < clsConnect::longestBacklog + leftOut; ++count)
         stats.logEvent("tap");
-    const Json friends(std::vector<std::string>(Outbox::longestRequestData / 8, "friend"));
+    EXPECT_EQ(userData.stats.eventCounter, clsConnect::longestBacklog + leftOut) << "each is counted";
+    EXPECT_TRUE(
+        hasPrinted(fmt::format("WARNING: {} of the game's own messages wait for the server; newer events "
+                               "are counted and left out until they have gone",
+                               clsConnect::longestBacklog)));
+    const Json friends(std::vector<std::string>(Outbox::longestAnswerData / 8, "friend"));
     const std::string friendList =
         connect.setOutBuffer({.status = {"friendList", "facebook"}, .data = friends});
     connect.setOutBuffer({.status = {"score", "facebook"}, .data = "5700"});
 
-    // The server takes the game's own messages, and leaves its answers waiting.
-    const std::set<std::string> own{"event", "friendList", "score"};
-    std::map<std::string, std::set<std::string>> received;
-    Json acknowledgements = Json::object();
-    for (int request = 0; request < 50 && (request < 2 || !acknowledgements.empty()); ++request) {
-        const Json carried = exchange(acknowledgements);
-        acknowledgements = acknowledging(carried, own);
-        for (const auto& [id, each] : acknowledgements.items())
-            received[textOf(carried[id]["status"], "type")].insert(id);
-        if (carried.contains(friendList))
-            EXPECT_THAT(acknowledgements, SizeIs(1)) << "larger than a request, it goes alone";
-        else
-            EXPECT_LE(encodeJson(carried).size(), Outbox::longestRequestData);
-        EXPECT_LE(acknowledgements.size(), Outbox::mostMessagesPerRequest);
-    }
-    EXPECT_THAT(received["event"], SizeIs(1000));
-    EXPECT_THAT(received["friendList"], SizeIs(1));
-    EXPECT_THAT(received["score"], SizeIs(1));
-    EXPECT_FALSE(connect.isBacklogged());
+    // However many wait, and however long each is, the next request carries every own message.
+    const Json carried = exchange();
+    EXPECT_THAT(ofType(carried, "event"), SizeIs(clsConnect::longestBacklog));
+    EXPECT_THAT(ofType(carried, "friendList"), SizeIs(1));
+    EXPECT_THAT(ofType(carried, "score"), SizeIs(1));
+    EXPECT_LE(encodeJson(Json(ofType(carried, "getBack"))).size(), Outbox::longestAnswerData);
+
+    // The server acknowledges them all in one reply, which the link reads whole.
+    exchange(acknowledging(carried, {"event", "friendList", "score"}));
+    stats.logEvent("tap");
+    EXPECT_TRUE(hasPrinted(fmt::format(
+        "WARNING: {} events were left out while the server had not taken the game's messages", leftOut)));
+    const Json after = exchange();
+    EXPECT_THAT(ofType(after, "event"), SizeIs(1));
+    EXPECT_FALSE(after.contains(friendList));
 }
 
-TEST(LinkLimitsWithAnHonestServer, MessagesLeftForLaterArriveAllTheSame) {
+TEST(LinkLimitsWithAnHonestServer, MessagesLeftForLaterArriveWithinSeconds) {
     TestCore game;
     MakerServer server(game.config.cryptKey);
     serveInProcess(server, game.platform.http, game.config.pingUrl);
-    // Together far more than one reply that the link reads.
+    // Far more than one reply may bring.
     for (int count = 0; count < 40; ++count)
-        server.queue("ping", "stats", std::string(clsConnect::longestReply / 8, 'x'));
+        server.queue("ping", "stats", std::string(4 << 10, 'x'));
     game.connect.run();
-    game.wait(5min);
+    game.wait(20s);
     EXPECT_EQ(server.pendingCount(), 0U);
     EXPECT_THAT(server.received("pingBack"), SizeIs(40));
 }

@@ -6,7 +6,7 @@ namespace zindle {
 
 bool Outbox::queue(const std::string& id, const JsonValue& message, Origin origin) {
     EncodedMessage encoded = encodeMessage(id, message);
-    if (origin == Origin::answer && (answerCount_ == mostAnswers || encoded.size() > longestRequestData))
+    if (origin == Origin::answer && (answerCount_ == mostAnswers || encoded.size() > longestAnswerData))
         return false;
     acknowledge(id); // a message of the same id gives way
     answerCount_ += origin == Origin::answer ? 1 : 0;
@@ -29,30 +29,23 @@ void Outbox::acknowledge(const std::string& id) {
 std::vector<EncodedMessage> Outbox::nextRequest() {
     const auto acknowledgements = std::exchange(acknowledgements_, {});
     std::vector<EncodedMessage> messages;
-    std::size_t size = 1; // the braces, less the comma that the last message goes without
-    const auto add = [&](const EncodedMessage& message) {
-        messages.push_back(message);
-        size += message.size();
-    };
+    messages.reserve(acknowledgements.size() + waiting_.size());
     for (const auto& [id, acknowledgement] : acknowledgements)
-        add(acknowledgement);
-
-    std::size_t count = 0;
+        messages.push_back(acknowledgement);
+    std::size_t answerData = 0;
     for (const auto& entry : byPriority()) {
-        if (count == mostMessagesPerRequest)
-            break;
         // An acknowledgement under the same id goes first; the message goes in the request after.
-        if (!acknowledgements.contains(entry->first) && fits(entry->second, size, count == 0)) {
-            add(entry->second.message);
-            ++count;
+        if (acknowledgements.contains(entry->first))
+            continue;
+        const EncodedMessage& message = entry->second.message;
+        if (entry->second.origin == Origin::answer) {
+            if (answerData + message.size() > longestAnswerData)
+                continue;
+            answerData += message.size();
         }
+        messages.push_back(message);
     }
     return messages;
-}
-
-bool Outbox::fits(const Entry& entry, std::size_t size, bool isFirst) {
-    // One own message larger than a request must still go some time: alone.
-    return size + entry.message.size() <= longestRequestData || (isFirst && entry.origin == Origin::own);
 }
 
 void Outbox::clear() {

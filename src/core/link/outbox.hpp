@@ -15,11 +15,9 @@ public:
 
     /// The most answers that wait. The server's commands can ask for more than the game may hold.
     static constexpr std::size_t mostAnswers = 64;
-    /// The JSON text of the messages in one request. Only a single own message may be larger.
-    static constexpr std::size_t longestRequestData = 64 << 10;
-    /// Messages in one request besides the acknowledgements, so that the server can acknowledge them all in
-    /// a reply that the link reads.
-    static constexpr std::size_t mostMessagesPerRequest = 128;
+    /// The JSON text of the answers in one request; the others wait for the next. The game's own messages
+    /// all go in every request: the player may be waiting for one.
+    static constexpr std::size_t longestAnswerData = 64 << 10;
 
     /// Waits for every request until the server acknowledges it. An answer is refused, and false given,
     /// when `mostAnswers` wait or it is too large for any request.
@@ -34,8 +32,8 @@ public:
     }
     [[nodiscard]] std::size_t ownCount() const { return waiting_.size() - answerCount_; }
 
-    /// What the next request carries, within its limits: the acknowledgements, which leave, then own
-    /// messages and then answers, each oldest first. What does not fit waits for a later request.
+    /// What the next request carries: the acknowledgements, which leave, every own message, and the oldest
+    /// answers that fit.
     std::vector<EncodedMessage> nextRequest();
     void clear();
 
@@ -49,8 +47,6 @@ private:
     using Waiting = std::map<std::string, Entry>;
 
     [[nodiscard]] std::vector<Waiting::const_iterator> byPriority() const;
-    /// Whether it may join the messages of `size` bytes already in a request.
-    static bool fits(const Entry& entry, std::size_t size, bool isFirst);
 
     Waiting waiting_;
     // They bear the server's ids, and must not displace a message that has the same.

@@ -2,11 +2,10 @@
 
 #include "core/bxlib.hpp"
 #include "core/link/base64.hpp"
+#include "core/link/json_outline.hpp"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-
-#include <span>
 
 namespace zindle {
 namespace {
@@ -17,6 +16,31 @@ constexpr int simulatorDeviceId = 100;
 std::optional<double> numberOf(const Json& record, std::string_view name) {
     const Json& field = fieldOf(record, name);
     return field.is_number() ? field.get<double>() : toNumber(textOf(record, name));
+}
+
+/// What a message's status says of its type and time, read without building the message.
+struct Header {
+    std::optional<std::string> type;
+    std::optional<double> time;
+};
+
+/// The value's text, or empty when no member has that name. As in a decoded object, the last one counts.
+std::string_view lastNamed(const std::vector<JsonMember>& members, std::string_view name) {
+    std::string_view found;
+    for (const JsonMember& member : members)
+        if (textOfString(member.name) == name)
+            found = member.value;
+    return found;
+}
+
+Header headerOf(std::string_view message) {
+    const std::vector<JsonMember> fields = membersOf(lastNamed(membersOf(message), "status"));
+    const std::string_view type = lastNamed(fields, "type");
+    if (!type.starts_with('"'))
+        return {};
+    const std::string_view time = lastNamed(fields, "time");
+    return {.type = textOfString(type),
+            .time = toNumber(time.starts_with('"') ? textOfString(time) : std::string(time))};
 }
 
 ReceivedMessage received(const std::string& id, const Json& message, std::int64_t arrivalSeconds) {
@@ -89,30 +113,46 @@ std::string requestBody(std::string_view appName, std::string_view scrambledInfo
 }
 
 std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrivalSeconds,
-                                     std::size_t mostMessages) {
-    const JsonValue messages = JsonValue::decode(clsBase64::decode(body));
-    if (!messages->is_object())
+                                     const ReplyLimits& limits) {
+    const std::string text = clsBase64::decode(body);
+    const auto entries = outlineObject(text);
+    if (!entries)
         return {};
     struct Typed {
         std::optional<double> time;
-        const std::string* id;
-        const Json* message;
+        std::string id;
+        JsonMember message;
     };
+    std::map<std::string, JsonMember> byId;
+    for (const JsonMember& entry : *entries)
+        byId.insert_or_assign(textOfString(entry.name), entry);
+
     ServerReply reply;
     std::vector<Typed> typed;
-    for (const auto& [id, message] : messages->get_ref<const Json::object_t&>()) {
-        const Json& status = fieldOf(message, "status");
-        const Json& type = fieldOf(status, "type");
-        if (type == "acknowledge")
+    for (auto& [id, message] : byId) {
+        const Header header = headerOf(message.value);
+        if (header.type == "acknowledge")
             reply.acknowledged.push_back(id);
-        else if (type.is_string())
-            typed.push_back({numberOf(status, "time"), &id, &message});
+        else if (header.type)
+            typed.push_back({header.time, id, message});
     }
     std::ranges::stable_sort(typed, {}, &Typed::time);
-    const std::size_t read = std::min(typed.size(), mostMessages);
-    for (const Typed& each : std::span(typed).first(read))
-        reply.messages.push_back(received(*each.id, *each.message, arrivalSeconds));
-    reply.leftOut = typed.size() - read;
+    std::size_t values = 0;
+    std::size_t length = 0;
+    for (const Typed& each : typed) {
+        const JsonMember& message = each.message;
+        if (message.values > limits.mostValues || message.value.size() > limits.longestText) {
+            reply.tooLarge.push_back(each.id);
+        } else if (reply.messages.size() < limits.mostMessages &&
+                   values + message.values <= limits.mostValues &&
+                   length + message.value.size() <= limits.longestText) {
+            values += message.values;
+            length += message.value.size();
+            reply.messages.push_back(received(each.id, *JsonValue::decode(message.value), arrivalSeconds));
+        } else {
+            ++reply.leftOut;
+        }
+    }
     return reply;
 }
 

@@ -27,10 +27,22 @@ struct ReceivedMessage {
     std::int64_t localTime = 0;         ///< the second of its arrival
 };
 
+/// How much of a reply is read, besides its acknowledgements, which are always read.
+struct ReplyLimits {
+    std::size_t mostMessages = 0;
+    /// Of the messages taken, all together: building a value costs, whatever its length.
+    std::size_t mostValues = 0;
+    /// Of the messages taken, all together, in bytes of JSON.
+    std::size_t longestText = 0;
+};
+
 struct ServerReply {
     std::vector<std::string> acknowledged; ///< ids of the game's messages
     std::vector<ReceivedMessage> messages; ///< oldest first
-    std::size_t leftOut = 0;               ///< newer messages beyond those read
+    std::size_t leftOut = 0;               ///< newer messages beyond the limits, to be taken later
+    /// Ids of messages that are larger alone than what one reply may bring: they are never read, and are
+    /// acknowledged so that the server stops sending them.
+    std::vector<std::string> tooLarge;
 };
 
 JsonValue wireMessage(const ConnectMessage& message, const std::string& time);
@@ -45,8 +57,8 @@ std::string requestBody(std::string_view appName, std::string_view scrambledInfo
                         const std::vector<EncodedMessage>& messages);
 
 /// Nothing unless the body is the Base64 of a JSON object. Entries that are no messages are passed over, and
-/// only the oldest `mostMessages` are read.
+/// messages are read oldest first within the limits. Only the messages read are built into values.
 std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrivalSeconds,
-                                     std::size_t mostMessages);
+                                     const ReplyLimits& limits);
 
 } // namespace zindle

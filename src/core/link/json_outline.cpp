@@ -1,0 +1,228 @@
+#include "core/link/json_outline.hpp"
+
+#include "platform/json_fwd.hpp"
+#include "platform/quoted.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace zindle {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view simpleEscapes = "\"\\/bfnrt";
+constexpr std::size_t hexDigitsOfEscape = 4;
+constexpr unsigned firstHighSurrogate = 0xD800;
+constexpr unsigned firstLowSurrogate = 0xDC00;
+constexpr unsigned lastLowSurrogate = 0xDFFF;
+constexpr unsigned char firstPrintable = 0x20;
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// Reads JSON text as RFC 8259 has it, a token at a time, without recursion: a reply may nest deep.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {
+        if (text_.starts_with(byteOrderMark))
+            at_ = byteOrderMark.size();
+    }
+
+    std::optional<std::vector<JsonMember>> outline() {
+        skipSpace();
+        if (peek() != '{')
+            return {};
+        std::vector<JsonMember> members;
+        std::string closers; // of the open arrays and objects, innermost last
+        std::size_t values = 0;
+        std::string_view memberName;
+        std::size_t valueStart = 0;
+        std::size_t valuesBefore = 0;
+        enum class Next { value, name, after } next = Next::value;
+        while (true) {
+            skipSpace();
+            if (next == Next::name) {
+                const std::size_t nameStart = at_;
+                if (!string())
+                    return {};
+                const std::string_view name = text_.substr(nameStart, at_ - nameStart);
+                skipSpace();
+                if (!take(':'))
+                    return {};
+                skipSpace();
+                if (closers.size() == 1) {
+                    memberName = name;
+                    valueStart = at_;
+                    valuesBefore = values;
+                }
+                next = Next::value;
+            } else if (next == Next::value) {
+                ++values;
+                if (peek() == '{' || peek() == '[') {
+                    closers += text_[at_++] == '{' ? '}' : ']';
+                    skipSpace();
+                    next = closers.back() == '}' ? Next::name : Next::value;
+                    if (take(closers.back())) {
+                        closers.pop_back();
+                        next = Next::after;
+                    }
+                } else if (scalar()) {
+                    next = Next::after;
+                } else {
+                    return {};
+                }
+            } else if (closers.empty()) {
+                return at_ == text_.size() ? std::optional(std::move(members)) : std::nullopt;
+            } else {
+                // Only the members of the outermost object are noted.
+                if (closers.size() == 1)
+                    members.push_back({.name = memberName,
+                                       .value = text_.substr(valueStart, valueEnd_ - valueStart),
+                                       .values = values - valuesBefore});
+                if (take(','))
+                    next = closers.back() == '}' ? Next::name : Next::value;
+                else if (take(closers.back()))
+                    closers.pop_back();
+                else
+                    return {};
+            }
+        }
+    }
+
+private:
+    [[nodiscard]] char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+    bool take(char character) {
+        if (peek() != character)
+            return false;
+        valueEnd_ = ++at_;
+        return true;
+    }
+
+    void skipSpace() {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+
+    bool scalar() {
+        const char first = peek();
+        const bool isRead = first == '"'   ? string()
+                            : first == 't' ? word("true")
+                            : first == 'f' ? word("false")
+                            : first == 'n' ? word("null")
+                                           : number();
+        valueEnd_ = at_;
+        return isRead;
+    }
+
+    bool word(std::string_view literal) {
+        if (!text_.substr(at_).starts_with(literal))
+            return false;
+        at_ += literal.size();
+        return true;
+    }
+
+    bool digits() {
+        const std::size_t start = at_;
+        while (isDigit(peek()))
+            ++at_;
+        return at_ > start;
+    }
+
+    bool number() {
+        take('-');
+        if (!take('0') && !(peek() >= '1' && peek() <= '9' && digits()))
+            return false;
+        if (take('.') && !digits())
+            return false;
+        if (take('e') || take('E')) {
+            if (!take('+'))
+                take('-');
+            if (!digits())
+                return false;
+        }
+        return true;
+    }
+
+    bool string() {
+        if (!take('"'))
+            return false;
+        bool awaitsLowSurrogate = false;
+        while (at_ < text_.size()) {
+            const auto byte = static_cast<unsigned char>(text_[at_]);
+            if (byte == '"' && !awaitsLowSurrogate) {
+                ++at_;
+                return true;
+            }
+            if (byte == '\\') {
+                ++at_;
+                const std::optional<unsigned> unit = escape();
+                if (!unit)
+                    return false;
+                const bool isHigh = *unit >= firstHighSurrogate && *unit < firstLowSurrogate;
+                const bool isLow = *unit >= firstLowSurrogate && *unit <= lastLowSurrogate;
+                if (isLow != awaitsLowSurrogate)
+                    return false;
+                awaitsLowSurrogate = isHigh;
+                continue;
+            }
+            if (awaitsLowSurrogate || byte < firstPrintable)
+                return false;
+            const std::size_t length = byte < 0x80 ? 1 : utf8Length(text_.substr(at_));
+            if (length == 0)
+                return false;
+            at_ += length;
+        }
+        return false;
+    }
+
+    /// The code unit of the escape after a backslash; a simple one counts as a character of its own.
+    std::optional<unsigned> escape() {
+        if (simpleEscapes.find(peek()) != std::string_view::npos && peek() != '\0') {
+            ++at_;
+            return 0;
+        }
+        if (!take('u') || text_.size() - at_ < hexDigitsOfEscape)
+            return {};
+        unsigned unit = 0;
+        for (std::size_t digit = 0; digit < hexDigitsOfEscape; ++digit, ++at_) {
+            const char hex = text_[at_];
+            const int value = isDigit(hex)               ? hex - '0'
+                              : hex >= 'a' && hex <= 'f' ? hex - 'a' + 10
+                              : hex >= 'A' && hex <= 'F' ? hex - 'A' + 10
+                                                         : -1;
+            if (value < 0)
+                return {};
+            unit = unit << 4U | static_cast<unsigned>(value);
+        }
+        return unit;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::size_t valueEnd_ = 0; ///< where the last token ended, before any blank
+};
+
+} // namespace
+
+std::optional<std::vector<JsonMember>> outlineObject(std::string_view text) {
+    return Scanner(text).outline();
+}
+
+std::vector<JsonMember> membersOf(std::string_view object) {
+    return outlineObject(object).value_or(std::vector<JsonMember>());
+}
+
+std::string textOfString(std::string_view json) {
+    if (json.size() < 2 || json.front() != '"')
+        return {};
+    if (json.find('\\') == std::string_view::npos)
+        return std::string(json.substr(1, json.size() - 2));
+    const Json value = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+} // namespace zindle
