@@ -16,8 +16,8 @@ public:
         JsonValue message;
     };
 
-    /// How many of the game's messages are remembered.
-    static constexpr std::size_t receivedLimit = 1000;
+    /// How many of the game's messages are remembered: a request may carry a backlog of a thousand.
+    static constexpr std::size_t receivedLimit = 2000;
 
     explicit MakerServer(std::string_view cryptKey) : crypt_(cryptKey) {}
 

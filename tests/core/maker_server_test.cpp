@@ -1,4 +1,5 @@
 #include "core/link/base64.hpp"
+#include "core/link/honest_server.hpp"
 #include "core/profile/profile_listener.hpp"
 #include "standin/maker_server.hpp"
 #include "support/test_core.hpp"
@@ -74,11 +75,26 @@ class OverHttp : public testing::Test {
 protected:
     enum class Trouble { none, lost, garbled, late };
 
+    /// Many JSON encoders write what is not ASCII as "\\u0416", which makes a reply about three times as
+    /// long.
+    static std::string escapedAsAscii(const std::string& reply) {
+        return clsBase64::encode(Json::parse(clsBase64::decode(reply)).dump(-1, ' ', /*ensure_ascii=*/true));
+    }
+
     OverHttp() {
-        http_.Post("/ping2.php", [this](const httplib::Request& request, httplib::Response& response) {
-            answer(request.body, response);
+        // Read as it comes: a request that carries a backlog of statistics is longer than the server takes
+        // a form whole.
+        http_.Post("/ping2.php", [this](const httplib::Request&, httplib::Response& response,
+                                        const httplib::ContentReader& read) {
+            std::string body;
+            read([&](const char* bytes, std::size_t length) {
+                body.append(bytes, length);
+                return true;
+            });
+            answer(body, response);
         });
         http_.set_keep_alive_max_count(1);
+
         const int port = http_.bind_to_any_port("127.0.0.1");
         listener_ = std::jthread([this] { http_.listen_after_bind(); });
         while (!http_.is_running())
@@ -95,12 +111,14 @@ protected:
     std::mutex mutex;
     MakerServer server{AccountSettings().cryptKey};
     std::deque<Trouble> troubles; ///< of the coming replies
+    std::size_t longestReply = 0;
     std::optional<TestCore> game;
 
 private:
     void answer(const std::string& body, httplib::Response& response) {
         std::unique_lock lock(mutex);
-        response.body = server.handle(body);
+        response.body = escapedAsAscii(server.handle(body));
+        longestReply = std::max(longestReply, response.body.size());
         const Trouble trouble = troubles.empty() ? Trouble::none : troubles.front();
         if (!troubles.empty())
             troubles.pop_front();
@@ -143,6 +161,57 @@ TEST_F(OverHttp, MessagesArriveOnceThroughLostGarbledAndLateReplies) {
     EXPECT_EQ(textOf(fieldOf(*server.received("event")[0], "data"), "param"), "~~~???~~~");
     EXPECT_THAT(server.received("pingBack"), SizeIs(1));
     EXPECT_EQ(server.pendingCount(), 0U);
+}
+
+TEST_F(OverHttp, TheLongestRepliesOfAnHonestServerAreReadAndAcknowledgeEverything) {
+    namespace honest = honest_server;
+    const auto cyrillic = [](std::size_t letters) {
+        std::string text;
+        for (std::size_t letter = 0; letter < letters; ++letter)
+            text += "Ж";
+        return text;
+    };
+    const Scope profile, social;
+    addProfileListner(game->connect, profile, game->userData, [](const std::string&) {});
+    std::optional<Json> friendScores;
+    game->connect.addListner(social, "facebook", {[&](const ConnectMessage& message) {
+                                 friendScores = fieldOf(*message.data, "friendScoreList");
+                             }});
+
+    // A backlog of statistics from hours offline, and a friend list of long names.
+    for (std::size_t count = 0; count < clsConnect::longestBacklog; ++count)
+        game->stats.logEvent("offline");
+    Json friends = Json::array();
+    for (std::size_t count = 0; count < honest::friendsAnswered; ++count)
+        friends.push_back(
+            {{"id", std::to_string(100'000'000'000 + count)}, {"name", cyrillic(honest::longestName)}});
+    game->connect.setOutBuffer({.status = {"friendList", "facebook"},
+                                .data = Json{{"scoreType", "normal"}, {"friendList", friends}}});
+
+    // The server's own: both announcements rewritten with long texts, and many messages that wait.
+    Json popups = (*profileJson(game->userData))["popup"];
+    const std::string longText = cyrillic(honest::longestAnnouncementText);
+    for (auto& [name, popup] : popups.items())
+        for (const char* part : {"title", "a", "b"})
+            popup["body"]["text"][part]["text"] = longText;
+    {
+        const std::lock_guard lock(mutex);
+        server.queue("set", "userData", Json{{"userData", {{"popup", popups}}}});
+        for (std::size_t count = 0; count < honest::pendingMessages; ++count)
+            server.queue("news", "stats", std::string(honest::pendingMessageSize, 'x'));
+    }
+    game->connect.run();
+    game->wait(1min);
+
+    const std::lock_guard lock(mutex);
+    EXPECT_GT(longestReply, 160'000U) << "five times what the link once read";
+    EXPECT_EQ(server.pendingCount(), 0U);
+    EXPECT_THAT(server.received("event"), SizeIs(clsConnect::longestBacklog));
+    ASSERT_TRUE(friendScores);
+    EXPECT_THAT(*friendScores, SizeIs(honest::friendsAnswered));
+    EXPECT_EQ((*friendScores)[0]["name"], cyrillic(honest::longestName));
+    EXPECT_EQ(textOf(fieldOf(fieldOf(*game->userData.popup["fbLogin"].body, "text"), "a"), "text"), longText);
+    EXPECT_FALSE(game->hasPrinted("ERROR: decode data "));
 }
 
 } // namespace

@@ -43,8 +43,9 @@ std::string clsBase64::encode(std::string_view bytes) {
 }
 
 std::string clsBase64::decode(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() / digitsPerGroup * bytesPerGroup + bytesPerGroup);
+    // Written in place rather than appended: a reply is long, and is read a character at a time.
+    std::string bytes(text.size() / digitsPerGroup * bytesPerGroup + bytesPerGroup, '\0');
+    std::size_t length = 0;
     unsigned bits = 0;
     int width = 0;
     for (const char character : text) {
@@ -55,9 +56,10 @@ std::string clsBase64::decode(std::string_view text) {
         width += bitsPerDigit;
         if (width >= bitsPerByte) {
             width -= bitsPerByte;
-            bytes += static_cast<char>(bits >> width & byteMask);
+            bytes[length++] = static_cast<char>(bits >> width & byteMask);
         }
     }
+    bytes.resize(length);
     return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace zindle {
 namespace {
@@ -22,10 +23,21 @@ bool isDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
-/// Reads JSON text as RFC 8259 has it, a token at a time, without recursion: a reply may nest deep.
+/// Bytes that a string holds as they are, which its checking can pass over quickly.
+constexpr std::array<bool, 256> plainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = firstPrintable; byte < 0x80; ++byte)
+        plain[byte] = byte != '"' && byte != '\\';
+    return plain;
+}();
+
+/// Reads JSON text as RFC 8259 has it, a token at a time, without recursion: a reply may nest deep. Text that
+/// has been checked once is only skimmed for its members.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : text_(text) {
+    enum class Checks { all, none };
+
+    Scanner(std::string_view text, Checks checks) : text_(text), checks_(checks) {
         if (text_.starts_with(byteOrderMark))
             at_ = byteOrderMark.size();
     }
@@ -108,6 +120,10 @@ private:
     }
 
     bool scalar() {
+        if (checks_ == Checks::none) {
+            skimScalar();
+            return true;
+        }
         const char first = peek();
         const bool isRead = first == '"'   ? string()
                             : first == 't' ? word("true")
@@ -147,11 +163,41 @@ private:
         return true;
     }
 
+    /// Past a string or another value that is no array or object, in checked text.
+    void skimScalar() {
+        if (peek() != '"') {
+            at_ = std::min(text_.size(), text_.find_first_of(",]} \t\r\n", at_));
+        } else {
+            do
+                at_ = text_.find('"', at_ + 1);
+            while (text_[at_ - 1] == '\\' && isEscaped(at_));
+            ++at_;
+        }
+        valueEnd_ = at_;
+    }
+
+    /// Whether the quote at `quote` follows an odd run of backslashes.
+    [[nodiscard]] bool isEscaped(std::size_t quote) const {
+        std::size_t backslashes = 0;
+        while (text_[quote - 1 - backslashes] == '\\')
+            ++backslashes;
+        return backslashes % 2 == 1;
+    }
+
     bool string() {
+        if (checks_ == Checks::none) {
+            skimScalar();
+            return true;
+        }
         if (!take('"'))
             return false;
         bool awaitsLowSurrogate = false;
         while (at_ < text_.size()) {
+            while (at_ < text_.size() && plainBytes[static_cast<unsigned char>(text_[at_])] &&
+                   !awaitsLowSurrogate)
+                ++at_;
+            if (at_ == text_.size())
+                break;
             const auto byte = static_cast<unsigned char>(text_[at_]);
             if (byte == '"' && !awaitsLowSurrogate) {
                 ++at_;
@@ -202,6 +248,7 @@ private:
     }
 
     std::string_view text_;
+    Checks checks_;
     std::size_t at_ = 0;
     std::size_t valueEnd_ = 0; ///< where the last token ended, before any blank
 };
@@ -209,11 +256,17 @@ private:
 } // namespace
 
 std::optional<std::vector<JsonMember>> outlineObject(std::string_view text) {
-    return Scanner(text).outline();
+    return Scanner(text, Scanner::Checks::all).outline();
 }
 
 std::vector<JsonMember> membersOf(std::string_view object) {
-    return outlineObject(object).value_or(std::vector<JsonMember>());
+    return Scanner(object, Scanner::Checks::none).outline().value_or(std::vector<JsonMember>());
+}
+
+bool isString(std::string_view json, std::string_view text) {
+    if (json.find('\\') != std::string_view::npos)
+        return textOfString(json) == text;
+    return json.size() == text.size() + 2 && json.substr(1, text.size()) == text;
 }
 
 std::string textOfString(std::string_view json) {

@@ -25,5 +25,7 @@ std::vector<JsonMember> membersOf(std::string_view object);
 
 /// The text that a JSON string of a checked outline stands for; empty for another value.
 std::string textOfString(std::string_view json);
+/// Whether a JSON string of a checked outline stands for `text`, told without a copy.
+bool isString(std::string_view json, std::string_view text);
 
 } // namespace zindle

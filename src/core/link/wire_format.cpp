@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 namespace zindle {
 namespace {
 
@@ -28,7 +30,7 @@ struct Header {
 std::string_view lastNamed(const std::vector<JsonMember>& members, std::string_view name) {
     std::string_view found;
     for (const JsonMember& member : members)
-        if (textOfString(member.name) == name)
+        if (isString(member.name, name))
             found = member.value;
     return found;
 }
@@ -123,7 +125,13 @@ std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrival
         std::string id;
         JsonMember message;
     };
-    std::map<std::string, JsonMember> byId;
+    // So that a heap holds the oldest on top. Without a time, a message counts as the oldest.
+    const auto isNewer = [](const Typed& one, const Typed& other) {
+        return std::tie(other.time, other.id) < std::tie(one.time, one.id);
+    };
+    // As in a decoded object, the last entry under an id counts.
+    std::unordered_map<std::string, JsonMember> byId;
+    byId.reserve(entries->size());
     for (const JsonMember& entry : *entries)
         byId.insert_or_assign(textOfString(entry.name), entry);
 
@@ -133,26 +141,28 @@ std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrival
         const Header header = headerOf(message.value);
         if (header.type == "acknowledge")
             reply.acknowledged.push_back(id);
-        else if (header.type)
+        else if (!header.type)
+            continue;
+        else if (message.values > limits.mostValues || message.value.size() > limits.longestText)
+            reply.tooLarge.push_back(id);
+        else
             typed.push_back({header.time, id, message});
     }
-    std::ranges::stable_sort(typed, {}, &Typed::time);
+    // Only the oldest few are needed, so they are not all put in order.
+    std::ranges::make_heap(typed, isNewer);
     std::size_t values = 0;
     std::size_t length = 0;
-    for (const Typed& each : typed) {
-        const JsonMember& message = each.message;
-        if (message.values > limits.mostValues || message.value.size() > limits.longestText) {
-            reply.tooLarge.push_back(each.id);
-        } else if (reply.messages.size() < limits.mostMessages &&
-                   values + message.values <= limits.mostValues &&
-                   length + message.value.size() <= limits.longestText) {
-            values += message.values;
-            length += message.value.size();
-            reply.messages.push_back(received(each.id, *JsonValue::decode(message.value), arrivalSeconds));
-        } else {
-            ++reply.leftOut;
-        }
+    for (; !typed.empty() && reply.messages.size() < limits.mostMessages; typed.pop_back()) {
+        std::ranges::pop_heap(typed, isNewer);
+        const JsonMember& message = typed.back().message;
+        values += message.values;
+        length += message.value.size();
+        if (values > limits.mostValues || length > limits.longestText)
+            break;
+        reply.messages.push_back(
+            received(typed.back().id, *JsonValue::decode(message.value), arrivalSeconds));
     }
+    reply.leftOut = typed.size();
     return reply;
 }
 
