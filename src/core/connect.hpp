@@ -27,7 +27,7 @@ public:
     /// What one reply may make the link build and hand out, so that it takes a frame at most, however the
     /// server fills it. Messages beyond these go unacknowledged, and so an honest server sends them again.
     static constexpr ReplyLimits replyLimits{
-        .mostMessages = 8, .mostValues = 1 << 12, .longestText = 256 << 10};
+        .mostMessages = 8, .mostValues = 1 << 12, .longestText = 160 << 10};
 
     /// Queues a message of the game's own for every request until the server acknowledges it, and gives its
     /// id. It is never dropped, and every request carries it.

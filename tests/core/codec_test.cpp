@@ -65,7 +65,6 @@ TEST(JsonOutline, FindsTheMembersWithoutBuildingThem) {
         found.emplace_back(textOfString(member.name), member.value, member.values);
     EXPECT_THAT(found, ElementsAre(std::tuple("a", R"({"status": [1, {"x": null}]})", 5),
                                    std::tuple("b", R"("t\"")", 1), std::tuple("c", "[]", 1)));
-    EXPECT_THAT(membersOf("[1]"), IsEmpty());
     EXPECT_THAT(*outlineObject("{}"), IsEmpty());
     const std::string message =
         R"({"a":{"data":null,"status":{"listener":"one","time":10,"type":"news"}},"b":1})";

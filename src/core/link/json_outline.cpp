@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace zindle {
 namespace {
@@ -31,49 +32,67 @@ constexpr std::array<bool, 256> plainBytes = [] {
     return plain;
 }();
 
-/// Reads JSON text as RFC 8259 has it, a token at a time, without recursion: a reply may nest deep. Text that
-/// has been checked once is only skimmed for its members.
+/// Reads JSON text as RFC 8259 has it, a token at a time, without recursion: a reply may nest deep.
 class Scanner {
 public:
-    enum class Checks { all, none };
-
-    Scanner(std::string_view text, Checks checks) : text_(text), checks_(checks) {
+    Scanner(std::string_view text, const JsonProbe& probe) : text_(text), probe_(probe) {
         if (text_.starts_with(byteOrderMark))
             at_ = byteOrderMark.size();
     }
 
-    std::optional<std::vector<JsonMember>> outline() {
+    /// Hands each member of the outermost object on; false unless the text is JSON of an object.
+    bool outline(const std::function<void(const JsonMember&)>& handOn) {
         skipSpace();
         if (peek() != '{')
-            return {};
-        std::vector<JsonMember> members;
+            return false;
         std::string closers; // of the open arrays and objects, innermost last
         std::size_t values = 0;
         std::string_view memberName;
         std::size_t valueStart = 0;
         std::size_t valuesBefore = 0;
+        // The probed record of a member, two levels down, and its field whose value is being read.
+        JsonProbe::Found found;
+        bool awaitsRecord = false;
+        bool isInRecord = false;
+        std::optional<std::size_t> probedField;
+        std::size_t fieldStart = 0;
         enum class Next { value, name, after } next = Next::value;
         while (true) {
             skipSpace();
             if (next == Next::name) {
                 const std::size_t nameStart = at_;
                 if (!string())
-                    return {};
+                    return false;
                 const std::string_view name = text_.substr(nameStart, at_ - nameStart);
                 skipSpace();
                 if (!take(':'))
-                    return {};
+                    return false;
                 skipSpace();
                 if (closers.size() == 1) {
                     memberName = name;
                     valueStart = at_;
                     valuesBefore = values;
+                    found = {};
+                } else if (closers.size() == recordLevel - 1 && !probe_.record.empty() &&
+                           isString(name, probe_.record)) {
+                    awaitsRecord = true; // as in a decoded object, the last record counts
+                    found = {};
+                } else if (closers.size() == recordLevel && isInRecord) {
+                    const auto field = std::ranges::find_if(probe_.fields, [&](std::string_view wanted) {
+                        return !wanted.empty() && isString(name, wanted);
+                    });
+                    if (field != probe_.fields.end()) {
+                        probedField = static_cast<std::size_t>(field - probe_.fields.begin());
+                        fieldStart = at_;
+                    }
                 }
                 next = Next::value;
             } else if (next == Next::value) {
                 ++values;
+                const bool opensRecord = std::exchange(awaitsRecord, false) && peek() == '{';
                 if (peek() == '{' || peek() == '[') {
                     closers += text_[at_++] == '{' ? '}' : ']';
+                    isInRecord = isInRecord || opensRecord;
                     skipSpace();
                     next = closers.back() == '}' ? Next::name : Next::value;
                     if (take(closers.back())) {
@@ -83,22 +102,27 @@ public:
                 } else if (scalar()) {
                     next = Next::after;
                 } else {
-                    return {};
+                    return false;
                 }
             } else if (closers.empty()) {
-                return at_ == text_.size() ? std::optional(std::move(members)) : std::nullopt;
+                return at_ == text_.size();
             } else {
                 // Only the members of the outermost object are noted.
                 if (closers.size() == 1)
-                    members.push_back({.name = memberName,
-                                       .value = text_.substr(valueStart, valueEnd_ - valueStart),
-                                       .values = values - valuesBefore});
+                    handOn({.name = memberName,
+                            .value = text_.substr(valueStart, valueEnd_ - valueStart),
+                            .values = values - valuesBefore,
+                            .probed = found});
+                if (closers.size() == recordLevel && probedField)
+                    found[*std::exchange(probedField, std::nullopt)] =
+                        text_.substr(fieldStart, valueEnd_ - fieldStart);
                 if (take(','))
                     next = closers.back() == '}' ? Next::name : Next::value;
                 else if (take(closers.back()))
                     closers.pop_back();
                 else
-                    return {};
+                    return false;
+                isInRecord = isInRecord && closers.size() >= recordLevel;
             }
         }
     }
@@ -120,10 +144,6 @@ private:
     }
 
     bool scalar() {
-        if (checks_ == Checks::none) {
-            skimScalar();
-            return true;
-        }
         const char first = peek();
         const bool isRead = first == '"'   ? string()
                             : first == 't' ? word("true")
@@ -163,32 +183,7 @@ private:
         return true;
     }
 
-    /// Past a string or another value that is no array or object, in checked text.
-    void skimScalar() {
-        if (peek() != '"') {
-            at_ = std::min(text_.size(), text_.find_first_of(",]} \t\r\n", at_));
-        } else {
-            do
-                at_ = text_.find('"', at_ + 1);
-            while (text_[at_ - 1] == '\\' && isEscaped(at_));
-            ++at_;
-        }
-        valueEnd_ = at_;
-    }
-
-    /// Whether the quote at `quote` follows an odd run of backslashes.
-    [[nodiscard]] bool isEscaped(std::size_t quote) const {
-        std::size_t backslashes = 0;
-        while (text_[quote - 1 - backslashes] == '\\')
-            ++backslashes;
-        return backslashes % 2 == 1;
-    }
-
     bool string() {
-        if (checks_ == Checks::none) {
-            skimScalar();
-            return true;
-        }
         if (!take('"'))
             return false;
         bool awaitsLowSurrogate = false;
@@ -241,26 +236,28 @@ private:
                               : hex >= 'A' && hex <= 'F' ? hex - 'A' + 10
                                                          : -1;
             if (value < 0)
-                return {};
+                return std::nullopt;
             unit = unit << 4U | static_cast<unsigned>(value);
         }
         return unit;
     }
 
+    /// The depth of brackets inside a probed record: the reply, the message, its status.
+    static constexpr std::size_t recordLevel = 3;
+
     std::string_view text_;
-    Checks checks_;
+    JsonProbe probe_;
     std::size_t at_ = 0;
     std::size_t valueEnd_ = 0; ///< where the last token ended, before any blank
 };
 
 } // namespace
 
-std::optional<std::vector<JsonMember>> outlineObject(std::string_view text) {
-    return Scanner(text, Scanner::Checks::all).outline();
-}
-
-std::vector<JsonMember> membersOf(std::string_view object) {
-    return Scanner(object, Scanner::Checks::none).outline().value_or(std::vector<JsonMember>());
+std::optional<std::vector<JsonMember>> outlineObject(std::string_view text, const JsonProbe& probe) {
+    std::vector<JsonMember> members;
+    if (!Scanner(text, probe).outline([&](const JsonMember& member) { members.push_back(member); }))
+        return {};
+    return members;
 }
 
 bool isString(std::string_view json, std::string_view text) {

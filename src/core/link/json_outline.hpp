@@ -2,6 +2,7 @@
 // is long, and building all of it would cost many frames, while the link reads only a few of its messages.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,22 +11,31 @@
 
 namespace zindle {
 
+/// Fields to note, as the outline goes, in a record that each member's value holds, as a message's status.
+struct JsonProbe {
+    static constexpr std::size_t mostFields = 2;
+    using Found = std::array<std::string_view, mostFields>;
+
+    std::string_view record;
+    std::array<std::string_view, mostFields> fields;
+};
+
 struct JsonMember {
     std::string_view name;  ///< as JSON text, with its quotes
     std::string_view value; ///< as JSON text
     std::size_t values = 0; ///< the values that it holds, itself included: what building it would cost
+    /// The values of the probed fields as JSON text, by the probe's order; empty where there is none.
+    JsonProbe::Found probed;
 };
 
 /// The members of the object that `text` holds, in the order of the text, or nothing unless the whole of
-/// `text` is JSON of an object: the same texts that the JSON library refuses are refused.
-std::optional<std::vector<JsonMember>> outlineObject(std::string_view text);
+/// `text` is JSON of an object: the same texts that the JSON library refuses are refused. A member's probed
+/// fields are noted when its value is an object whose last member of the record's name is an object.
+std::optional<std::vector<JsonMember>> outlineObject(std::string_view text, const JsonProbe& probe = {});
 
-/// The members of an object of JSON text that `outlineObject` has already checked; none for another value.
-std::vector<JsonMember> membersOf(std::string_view object);
-
-/// The text that a JSON string of a checked outline stands for; empty for another value.
+/// The text that a JSON string of an outline stands for; empty for another value.
 std::string textOfString(std::string_view json);
-/// Whether a JSON string of a checked outline stands for `text`, told without a copy.
+/// Whether a JSON string of an outline stands for `text`, told without a copy.
 bool isString(std::string_view json, std::string_view text);
 
 } // namespace zindle

@@ -26,21 +26,12 @@ struct Header {
     std::optional<double> time;
 };
 
-/// The value's text, or empty when no member has that name. As in a decoded object, the last one counts.
-std::string_view lastNamed(const std::vector<JsonMember>& members, std::string_view name) {
-    std::string_view found;
-    for (const JsonMember& member : members)
-        if (isString(member.name, name))
-            found = member.value;
-    return found;
-}
+constexpr JsonProbe statusProbe{.record = "status", .fields = {"type", "time"}};
 
-Header headerOf(std::string_view message) {
-    const std::vector<JsonMember> fields = membersOf(lastNamed(membersOf(message), "status"));
-    const std::string_view type = lastNamed(fields, "type");
+Header headerOf(const JsonMember& message) {
+    const auto [type, time] = message.probed;
     if (!type.starts_with('"'))
         return {};
-    const std::string_view time = lastNamed(fields, "time");
     return {.type = textOfString(type),
             .time = toNumber(time.starts_with('"') ? textOfString(time) : std::string(time))};
 }
@@ -117,7 +108,7 @@ std::string requestBody(std::string_view appName, std::string_view scrambledInfo
 std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrivalSeconds,
                                      const ReplyLimits& limits) {
     const std::string text = clsBase64::decode(body);
-    const auto entries = outlineObject(text);
+    const auto entries = outlineObject(text, statusProbe);
     if (!entries)
         return {};
     struct Typed {
@@ -138,7 +129,7 @@ std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrival
     ServerReply reply;
     std::vector<Typed> typed;
     for (auto& [id, message] : byId) {
-        const Header header = headerOf(message.value);
+        const Header header = headerOf(message);
         if (header.type == "acknowledge")
             reply.acknowledged.push_back(id);
         else if (!header.type)
