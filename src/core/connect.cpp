@@ -74,9 +74,9 @@ void clsConnect::setOutBufferUnlessBacklogged(const ConnectMessage& message) {
         return;
     }
     if (leftOutWhileBacklogged_ > 0)
-        platform_.console.print("WARNING: {} events were left out while the server had not taken the game's "
-                                "messages",
-                                std::exchange(leftOutWhileBacklogged_, 0));
+        platform_.console.print(
+            "WARNING: events left out while the game's own messages waited for the server: {}",
+            std::exchange(leftOutWhileBacklogged_, 0));
     setOutBuffer(message);
 }
 

@@ -21,11 +21,14 @@ public:
     /// Own messages that may wait before the needless ones, the statistics' events, stay out.
     static constexpr std::size_t longestBacklog = 1000;
 
-    /// The most bytes of a reply that the link reads: several times the longest that an honest server sends
-    /// (`honestReplyText`, below), which cannot know what this game reads. A longer one is refused.
+    /// The most bytes of a reply that the link reads: three times the longest that an honest server sends,
+    /// which knows nothing of this game's limits (worked out in connect.cpp from `honest_server`). A longer
+    /// one is refused.
     static constexpr std::size_t longestReply = 1 << 20;
-    /// What one reply may make the link build and hand out, so that it takes a frame at most, however the
-    /// server fills it. Messages beyond these go unacknowledged, and so an honest server sends them again.
+    /// What one reply may make the link build and hand out, so that a reply as long as the link reads takes
+    /// a frame at most, however the server fills it, and the largest message of an honest server is taken
+    /// with another beside it. Messages beyond these go unacknowledged, and an honest server sends them
+    /// again.
     static constexpr ReplyLimits replyLimits{
         .mostMessages = 8, .mostValues = 1 << 12, .longestText = 160 << 10};
 

@@ -166,7 +166,7 @@ TEST_F(LinkLimits, TheGamesOwnMessagesAllGoInTheNextRequest) {
     exchange(acknowledging(carried, {"event", "friendList", "score"}));
     stats.logEvent("tap");
     EXPECT_TRUE(hasPrinted(fmt::format(
-        "WARNING: {} events were left out while the server had not taken the game's messages", leftOut)));
+        "WARNING: events left out while the game's own messages waited for the server: {}", leftOut)));
     const Json after = exchange();
     EXPECT_THAT(ofType(after, "event"), SizeIs(1));
     EXPECT_FALSE(after.contains(friendList));
