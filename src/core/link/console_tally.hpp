@@ -4,6 +4,8 @@
 #include "platform/time/clock.hpp"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 namespace zindle {
 
