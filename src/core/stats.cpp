@@ -1,5 +1,7 @@
 #include "core/stats.hpp"
 
+#include "core/profile/value_ranges.hpp"
+
 namespace zindle {
 
 clsStats::clsStats(const Config& config, UserData& userData, clsConnect& connect)
@@ -11,7 +13,9 @@ clsStats::clsStats(const Config& config, UserData& userData, clsConnect& connect
 }
 
 void clsStats::logEvent(std::string_view name, const JsonValue& param) {
-    filter_.eventCounter = filter_.eventCounter ? *filter_.eventCounter + 1 : 0;
+    // The count stops where the profile stops reading it, so that a saved count always reads back.
+    constexpr auto highestCount = static_cast<std::int64_t>(sane::tally.high);
+    filter_.eventCounter = filter_.eventCounter ? std::min(*filter_.eventCounter + 1, highestCount) : 0;
     if (!isSent(name))
         return;
     // Hours offline must not fill the memory with events: past a backlog they are only counted.

@@ -107,6 +107,12 @@ TEST_F(ProfileTest, AnEventListWithoutItsCompanionsFiltersAndCountsFromZero) {
     EXPECT_EQ(profile.stats.eventCounter, 0);
 }
 
+TEST_F(ProfileTest, TheEventCounterStopsWhereTheProfileStopsReadingIt) {
+    const UserData& profile = startWith(R"({"stats": {"logEventList": {}, "eventCounter": 1e15}})");
+    game->stats.logEvent("any");
+    EXPECT_EQ(profile.stats.eventCounter, static_cast<std::int64_t>(sane::tally.high));
+}
+
 TEST_F(ProfileTest, WrongKindsAndAbsurdSizesTakeTheDefaultInEveryField) {
     restart();
     const Json sound = saved();

@@ -1,5 +1,7 @@
 // Where the members of a JSON object lie in its text, found without building its value. A reply of the server
-// is long, and building all of it would cost many frames, while the link reads only a few of its messages.
+// is long, and building all of it would cost many frames, while the link reads only a few of its messages,
+// chosen by their times. The JSON library either builds what it reads or tells it as events without their
+// places in the text, so the outline is found here; what it accepts is tested against the library's decoder.
 #pragma once
 
 #include <array>
