@@ -107,10 +107,12 @@ void changeProfile(const TempFolder& folder, const std::function<void(Json&)>& c
     std::ofstream(folder.path() / "user_data") << profile.dump();
 }
 
-std::int64_t gameAfterRestart(const TempFolder& folder) {
+/// The game that the next start takes up, where the folder holds only the pair and `kept`.
+std::int64_t gameAfterRestart(const TempFolder& folder, std::vector<std::string> kept = {}) {
     Session session(folder);
     session.saves.load();
-    EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list"));
+    kept.insert(kept.end(), {"user_data", "step_list"});
+    EXPECT_THAT(namesIn(folder), testing::UnorderedElementsAreArray(kept));
     return session.loadedGame();
 }
 
@@ -436,6 +438,22 @@ TEST_P(AtEveryFileChange, TheNextStartFindsAWholeGameAndEveryDamagedFile) {
             Session(folder).saves.load();
             EXPECT_THAT(namesIn(folder), testing::UnorderedElementsAreArray(names));
         }
+    }
+}
+
+TEST(SaveFiles, AFolderUnderAStagedNameStopsNoSave) {
+    for (const char* staged : {"user_data.new", "step_list.new"}) {
+        const TempFolder folder;
+        saveAGame(folder, 4);
+        fs::create_directories(folder.path() / staged / "inside");
+        {
+            Session session(folder);
+            session.saves.load();
+            EXPECT_EQ(session.loadedGame(), 1) << staged;
+            session.play(2, 3);
+            EXPECT_TRUE(session.saves.saveOnExit()) << staged;
+        }
+        EXPECT_EQ(gameAfterRestart(folder, {fmt::format("{}.unreadable-1", staged)}), 2) << staged;
     }
 }
 

@@ -74,7 +74,13 @@ bool FilePair::isChangeWhole() const {
 bool FilePair::finish() {
     if (isStaged(leader_))
         return promote(follower_) && promote(leader_);
-    return !isStaged(follower_) || files_.remove(staged(follower_));
+    if (!isStaged(follower_))
+        return true;
+    // A folder under the name cannot be removed as a file is, but kept aside it is out of the way all the
+    // same.
+    const std::string voidFollower = staged(follower_);
+    return files_.remove(voidFollower) ||
+           keep({&voidFollower, 1}, "unreadable", fmt::format("{} cannot be read", inQuotes(voidFollower)));
 }
 
 bool FilePair::promote(std::string_view name) {
