@@ -100,6 +100,46 @@ int claim(const fs::path& folder) {
 
 } // namespace
 
+PlainFile readPlainFile(const fs::path& file, std::uintmax_t largest, Links links) {
+    const auto failed = [](PlainFile::Fault fault) {
+        return PlainFile{.fault = fault, .error = {errno, std::generic_category()}};
+    };
+    const int followed = links == Links::refuse ? O_NOFOLLOW : 0;
+    Descriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | followed));
+    if (!opened.isOpen())
+        return failed(errno == ENOENT ? PlainFile::Fault::missing : PlainFile::Fault::unreadable);
+    struct stat kind {};
+    if (fstat(opened.get(), &kind) != 0)
+        return failed(PlainFile::Fault::unreadable);
+    if (!S_ISREG(kind.st_mode))
+        return {.fault = PlainFile::Fault::notPlain};
+    if (static_cast<std::uintmax_t>(kind.st_size) > largest)
+        return {.fault = PlainFile::Fault::tooLarge};
+
+    // A size may not be so, as with the files of /proc, so the bytes are read until they end, and one byte
+    // more than is taken tells a file that is too large after all.
+    const std::size_t most = static_cast<std::size_t>(largest) + 1;
+    std::string bytes(std::min(static_cast<std::size_t>(kind.st_size) + 1, most), '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size() && bytes.size() < most)
+            bytes.resize(std::min(bytes.size() * 2, most));
+        if (filled == bytes.size())
+            break;
+        const ssize_t got = read(opened.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got > 0)
+            filled += static_cast<std::size_t>(got);
+        else if (got == 0)
+            break;
+        else if (errno != EINTR)
+            return failed(PlainFile::Fault::unreadable);
+    }
+    if (filled > largest)
+        return {.fault = PlainFile::Fault::tooLarge};
+    bytes.resize(filled);
+    return {.bytes = std::move(bytes)};
+}
+
 Files::Files(fs::path resources, fs::path documents)
     : resources_(std::move(resources)), documents_(std::move(documents)),
       documentsDescriptor_(claim(documents_)) {}
@@ -127,30 +167,12 @@ FileContent Files::read(Folder folder, std::string_view name) const {
     const auto file = path(folder, name);
     if (!file)
         return {ReadStatus::missing};
-    // What the name holds is told by the file once it is open, since the name may change hands before.
-    // The documents are the game's own, so a link among them is no file of the game's; no pipe may block.
-    const int followed = folder == Folder::documents ? O_NOFOLLOW : 0;
-    Descriptor opened(open(file->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | followed));
-    if (!opened.isOpen())
-        return {errno == ENOENT ? ReadStatus::missing : ReadStatus::unreadable};
-    struct stat kind {};
-    if (fstat(opened.get(), &kind) != 0 || !S_ISREG(kind.st_mode) ||
-        static_cast<std::uintmax_t>(kind.st_size) > largestFile)
-        return {ReadStatus::unreadable};
-
-    std::string bytes(static_cast<std::size_t>(kind.st_size), '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(opened.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got > 0)
-            filled += static_cast<std::size_t>(got);
-        else if (got == 0)
-            break; // it has shrunk since
-        else if (errno != EINTR)
-            return {ReadStatus::unreadable};
-    }
-    bytes.resize(filled);
-    return {ReadStatus::ok, std::move(bytes)};
+    // The documents are the game's own, so a link among them is no file of the game's.
+    PlainFile read =
+        readPlainFile(*file, largestFile, folder == Folder::documents ? Links::refuse : Links::follow);
+    if (read.fault != PlainFile::Fault::none)
+        return {read.fault == PlainFile::Fault::missing ? ReadStatus::missing : ReadStatus::unreadable};
+    return {ReadStatus::ok, std::move(read.bytes)};
 }
 
 bool Files::isSame(std::string_view name, std::string_view other) const {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zindle {
 
@@ -20,6 +21,22 @@ struct FileContent {
 
     explicit operator bool() const { return status == ReadStatus::ok; }
 };
+
+/// A whole file read through the one descriptor that was opened for it, which also tells what it is: so a
+/// pipe or a device that is put at the name cannot hold the game, and only a regular file is read.
+struct PlainFile {
+    enum class Fault { none, missing, notPlain, tooLarge, unreadable };
+
+    Fault fault = Fault::none;
+    std::error_code error; ///< why it is unreadable
+    std::string bytes;
+};
+
+enum class Links { follow, refuse };
+
+/// Reads at most `largest` bytes. A file that grows beyond them while it is read, or whose size is not so, as
+/// with those of /proc, is too large all the same.
+PlainFile readPlainFile(const std::filesystem::path& file, std::uintmax_t largest, Links links);
 
 /// What changes to the documents are made of. A write takes the first five, in this order.
 enum class FileStep { create, fill, syncFile, rename, syncFolder, remove, link };

@@ -1,19 +1,14 @@
 #include "core/settings/account_settings.hpp"
 
 #include "core/json_value.hpp"
+#include "platform/files.hpp"
 #include "platform/net/web_address.hpp"
 #include "platform/quoted.hpp"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <map>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace zindle {
 namespace {
@@ -89,48 +84,21 @@ Fault fill(const Slots& slots, const std::string& prefix, const Json& record) {
     return {};
 }
 
-std::string tooLarge() {
-    return fmt::format("it must be a plain file of at most {} bytes", largestFile);
-}
-
-std::string unreadable() {
-    return fmt::format("it cannot be read ({})", std::error_code(errno, std::generic_category()).message());
-}
-
-/// Even a plain file is read only so far: it may have grown since, or tell a size that is not so, as
-/// those of /proc do.
-Fault readOpened(int descriptor, std::string& text) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0)
-        return unreadable();
-    if (!S_ISREG(status.st_mode))
-        return std::string("it must be a plain file, not a folder, a device or a pipe");
-    if (static_cast<std::uintmax_t>(status.st_size) > largestFile)
-        return tooLarge();
-    text.assign(largestFile + 1, '\0');
-    std::size_t filled = 0;
-    while (filled < text.size()) {
-        const ssize_t count = read(descriptor, text.data() + filled, text.size() - filled);
-        if (count == 0)
-            break;
-        if (count < 0 && errno != EINTR)
-            return unreadable();
-        filled += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
-    }
-    text.resize(filled);
-    return filled > largestFile ? Fault(tooLarge()) : Fault();
-}
-
-/// Opening never waits, so a pipe or a device put at the name by the time it is opened cannot hold the
-/// start; and what was opened is checked, not the name. A link is followed, since pointing at a settings
-/// file kept elsewhere is what links are for.
+/// Opening never waits, and what was opened is checked, not the name, so a pipe or a device put at the name
+/// cannot hold the start. A link is followed, since pointing at a settings file kept elsewhere is what links
+/// are for.
 Fault readText(const fs::path& file, std::string& text) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno == ENOENT ? std::string("there is no such file") : unreadable();
-    Fault fault = readOpened(descriptor, text);
-    close(descriptor);
-    return fault;
+    PlainFile read = readPlainFile(file, largestFile, Links::follow);
+    switch (read.fault) {
+    case PlainFile::Fault::none: text = std::move(read.bytes); return {};
+    case PlainFile::Fault::missing: return std::string("there is no such file");
+    case PlainFile::Fault::notPlain:
+        return std::string("it must be a plain file, not a folder, a device or a pipe");
+    case PlainFile::Fault::tooLarge:
+        return fmt::format("it must be a plain file of at most {} bytes", largestFile);
+    case PlainFile::Fault::unreadable: break;
+    }
+    return fmt::format("it cannot be read ({})", read.error.message());
 }
 
 /// The addresses that the game fetches from. The others are only handed to the system, which knows their
