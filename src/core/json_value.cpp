@@ -2,14 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 
 namespace zindle {
 namespace {
 
-// Parsing and destroying a value take no stack, but copying and encoding it do.
-constexpr int deepestNesting = 64;
 constexpr double largestExactWhole = 9e15;
 
 const Json& null() {
@@ -17,7 +14,7 @@ const Json& null() {
     return value;
 }
 
-void cutNesting(Json& value, int levelsLeft) {
+void cutNesting(Json& value, std::size_t levelsLeft) {
     if (!value.is_structured())
         return;
     if (levelsLeft == 0)
@@ -38,14 +35,42 @@ std::size_t tokenLength(std::string_view text) {
     return std::max<std::size_t>(1, text.find_first_not_of("0123456789+-.eE"));
 }
 
+/// Whether the library reads `token` as a number that no double holds.
+bool isOverflowingNumber(std::string_view token) {
+    constexpr int numberOverflow = 406; // the library's own number for that error
+    struct Overflow final : nlohmann::json_sax<Json> {
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return true; }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return true; }
+        bool start_array(std::size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t, const std::string& read,
+                         const nlohmann::detail::exception& error) override {
+            isOverflow = error.id == numberOverflow && read == whole; // "1e400.5" is no number at all
+            return false;
+        }
+        std::string_view whole;
+        bool isOverflow = false;
+    } overflow;
+    overflow.whole = token;
+    Json::sax_parse(token, &overflow);
+    return overflow.isOverflow;
+}
+
 /// The parser refuses a whole text for one number that no double can hold.
 std::string withoutOverflows(std::string_view text) {
     std::string mended;
     while (!text.empty()) {
         const std::string_view token = text.substr(0, tokenLength(text));
-        double number = 0;
-        const auto error = std::from_chars(token.data(), token.data() + token.size(), number).ec;
-        mended += error == std::errc::result_out_of_range ? "null" : token;
+        const bool isNumber = token.find_first_of("-0123456789") == 0;
+        mended += isNumber && isOverflowingNumber(token) ? "null" : token;
         text.remove_prefix(token.size());
     }
     return mended;
@@ -80,7 +105,17 @@ JsonValue JsonValue::decode(std::string_view text) {
         value = parsed(withoutOverflows(text));
     if (value.is_discarded())
         return {};
-    cutNesting(value, deepestNesting);
+    cutNesting(value, JsonValue::deepestNesting);
+    return value;
+}
+
+JsonValue JsonValue::decodeStrictly(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos)
+        return {};
+    Json value = parsed(text);
+    if (value.is_discarded())
+        return {};
+    cutNesting(value, JsonValue::deepestNesting);
     return value;
 }
 

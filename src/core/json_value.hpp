@@ -14,6 +14,9 @@ namespace zindle {
 /// An unchangeable JSON value, cheap to copy, or an absent one. Null counts as absent.
 class JsonValue {
 public:
+    /// Containers nested deeper are read as null: copying and encoding a value takes stack.
+    static constexpr std::size_t deepestNesting = 64;
+
     JsonValue() = default;
     JsonValue(const Json& value);
     JsonValue(Json&& value);
@@ -29,6 +32,9 @@ public:
     /// Absent unless `text` is JSON. Numbers beyond a double, and nesting that could exhaust the stack
     /// of whoever walks the value, are read as null.
     static JsonValue decode(std::string_view text);
+    /// Absent unless the whole of `text` is JSON as the library reads it, with no number beyond a double
+    /// and no NUL, which the library would take for the end of the text. Nesting is cut as by `decode`.
+    static JsonValue decodeStrictly(std::string_view text);
 
     explicit operator bool() const { return value_ != nullptr; }
     /// Null when absent.

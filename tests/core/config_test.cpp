@@ -98,8 +98,12 @@ TEST(AccountSettings, AFileReplacesWhatItNamesOrNothingAtAll) {
     AccountSettings settings;
     EXPECT_THAT(readAccountSettings(file, settings).value_or(""), HasSubstr("no such file"));
 
-    const std::pair<const char*, const char*> faults[] = {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> faults[] = {
         {R"({"cryptKey": "secret")", "JSON object"},
+        {R"({"cryptKey": "secret"})"s + '\0' + R"(, "pingUrl": "file:///secret"})", "JSON object"},
+        {R"({"cryptKey": 1.e400})", "JSON object"},
+        {R"({"cryptKey": 1e400})", "JSON object"},
         {R"(["secret"])", "JSON object"},
         {R"({"cryptKey": "secret", "two\nlines": "secret"})", R"(no setting "two\nlines")"},
         {R"({"cryptKey": ["secret"]})", R"("cryptKey" must be a text)"},

@@ -120,7 +120,7 @@ Fault read(const fs::path& file, AccountSettings& settings) {
     std::string text;
     if (Fault fault = readText(file, text))
         return fault;
-    const JsonValue record = JsonValue::decode(text);
+    const JsonValue record = JsonValue::decodeStrictly(text);
     if (!record->is_object())
         return std::string("it must hold one JSON object");
     if (Fault fault = fill(slotsOf(settings), "", *record))
