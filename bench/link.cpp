@@ -14,7 +14,6 @@ constexpr int replayCount = 15;
 constexpr Millis timedPlay = 5s;
 constexpr double askedPause = 0.5; // seconds, so that many replies come within the time
 constexpr int leastReplies = 5;
-constexpr std::string_view overflow = R"("overflow":1e999)";
 
 namespace honest = honest_server;
 
@@ -69,36 +68,6 @@ std::string honestReply(const Json& profile) {
     return clsBase64::encode(messages.dump(-1, ' ', /*ensure_ascii=*/true));
 }
 
-/// As long as the link reads. The messages that it takes, the first in the order of their ids, are as long
-/// as it takes, make every listener copy or overwrite the whole profile, and end in a number that no double
-/// holds, which has their text read three times. The rest are small "get"s, which cost the outline the most
-/// for their length.
-std::string longestReply(const Json& profile) {
-    const ReplyLimits& limits = clsConnect::replyLimits;
-    Json messages = Json::object();
-    const std::size_t takenLength = limits.longestText / limits.mostMessages - 2 * overflow.size();
-    for (std::size_t count = 0; count < limits.mostMessages; ++count) {
-        Json data{{"userData", profile}};
-        data["pad"] = std::string(takenLength - encodeJson(data).size() - 100, 'x');
-        messages[idOf(count)] = command(count % 2 == 0 ? "set" : "get", "all", data);
-    }
-    const Json filler = command("get", "all", Json::object());
-    const std::size_t fillerSize = encodeJson({{idOf(0), filler}}).size() - 1;
-    const std::size_t room = clsConnect::longestReply / 4 * 3 - limits.mostMessages * (overflow.size() + 1);
-    for (std::size_t size = encodeJson(messages).size(); size + fillerSize <= room; size += fillerSize)
-        messages[idOf(messages.size())] = filler;
-
-    std::string text = encodeJson(messages);
-    for (std::size_t count = 0; count < limits.mostMessages; ++count) {
-        const std::size_t pad = text.find(R"("pad":)", text.find(fmt::format(R"("{}":)", idOf(count))));
-        text.insert(pad, std::string(overflow) + ",");
-    }
-    std::string reply = clsBase64::encode(text);
-    if (reply.size() > clsConnect::longestReply)
-        throw std::runtime_error("the longest reply is longer than the link reads");
-    return reply;
-}
-
 std::string lightestReply() {
     return clsBase64::encode(encodeJson({{idOf(0), command("news", "nobody", Json::object())}}));
 }
@@ -136,18 +105,11 @@ Figure measureHonestReply() {
     return {medianOf(honestReply), lightestFrame(), frameTime.count() / 4, "ms"};
 }
 
-Figure measureLongestReply() {
-    return {medianOf(longestReply), lightestFrame(), frameTime.count(), "ms"};
-}
-
 } // namespace
 
 void addLinkFigures() {
     addFigure("the slowest frame while the server's replies are the heaviest (floor: of one message)",
               measureHonestReply);
-    addFigure("the slowest frame while the server's replies are as long as the link reads (floor: of one "
-              "message)",
-              measureLongestReply);
 }
 
 } // namespace zindle

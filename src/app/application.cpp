@@ -93,6 +93,8 @@ void Application::onLifeEvent(LifeEvent event) {
     case LifeEvent::exit:
         stats.logEvent(event == LifeEvent::suspend ? "applicationSuspend" : "applicationExit");
         saves.saveOnExit();
+        if (event == LifeEvent::exit)
+            connect.sendLastRequest(); // the queue is not saved: what waits in it would be lost
         break;
     }
 }

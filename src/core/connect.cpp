@@ -1,7 +1,5 @@
 #include "core/connect.hpp"
 
-#include "core/link/honest_server.hpp"
-
 namespace zindle {
 namespace {
 
@@ -16,32 +14,8 @@ constexpr Millis watchDogPeriod = 1s;
 /// While a reply has left messages for later, the next request leaves this soon at the latest, so that an
 /// honest server's backlog reaches the game within seconds.
 constexpr Millis delayWhileMessagesWait = 1s;
-
-namespace honest = honest_server;
-
-// The longest reply of an honest server, in bytes of JSON: the answer to a friend list of long names...
-constexpr std::size_t friendScoreListText =
-    honest::friendsAnswered * (honest::longestName * honest::escapedLetter + honest::friendEntryFrame);
-// ... a "set" of every field that the server may change, both announcements with long texts...
-constexpr std::size_t wholeProfileText = honest::announcements * honest::textsOfAnnouncement *
-                                             honest::longestAnnouncementText * honest::escapedLetter +
-                                         honest::restOfProfile;
-// ... the acknowledgements of a request that carries all that the game may queue...
-constexpr std::size_t fullRequestAcknowledgements =
-    (clsConnect::longestBacklog + Outbox::mostAnswers + honest::otherOwnMessages) *
-    honest::acknowledgementSize;
-// ... and the server's own messages that wait.
-constexpr std::size_t honestReplyText = friendScoreListText + wholeProfileText + fullRequestAcknowledgements +
-                                        honest::pendingMessages * honest::pendingMessageSize;
-constexpr std::size_t base64Length(std::size_t bytes) {
-    return (bytes + 2) / 3 * 4;
-}
-static_assert(3 * base64Length(honestReplyText) <= clsConnect::longestReply,
-              "every reply of an honest server is read, with room to spare");
-static_assert(2 * std::max(friendScoreListText, wholeProfileText) <= clsConnect::replyLimits.longestText &&
-                  2 * honest::friendsAnswered * honest::friendEntryValues <=
-                      clsConnect::replyLimits.mostValues,
-              "the largest message of an honest server is taken, and another beside it");
+/// Due after the present frame, whatever the length of the next.
+constexpr Millis inTheNextFrame = 1ms;
 
 constexpr int lowestId = 1'000'000;
 constexpr int highestId = 9'999'999;
@@ -96,10 +70,22 @@ void clsConnect::run() {
 }
 
 void clsConnect::sendOutBuffer() {
+    if (state_ == State::handingOut)
+        isSendAsked_ = true;
     if (state_ != State::idle)
         return;
     timer_.cancel();
     watch(watchDogOutDataError_, [this] { sendData(); });
+}
+
+void clsConnect::sendLastRequest() {
+    if (state_ == State::init)
+        return;
+    work_.renew(); // what is in flight or being handed out gives way: this request carries all of it
+    handedOut_.reset();
+    state_ = State::idle;
+    sendOutBuffer();
+    platform_.http.settle(lastRequestPatience);
 }
 
 void clsConnect::sendData() {
@@ -107,79 +93,108 @@ void clsConnect::sendData() {
     const std::string information = deviceInformation(platform_.device, config_.currVer, config_.market);
     platform_.random.seed(static_cast<std::uint64_t>(platform_.clock.wallSeconds())); // for the salt
     std::string body = requestBody(config_.appName, crypt_.crypt(information, platform_.random), messages);
-    platform_.http.post(work_, config_.pingUrl, std::move(body),
-                        [this](bool isError, const std::string& response) {
-                            watch(watchDogInDataError_, [&] { networkListener(isError, response); });
-                        });
+    auto reader = std::make_shared<ReplyReader>(outbox_.waitingIds(), replyBudget);
+    platform_.http.post(work_, config_.pingUrl, std::move(body), reader, [this, reader](bool isError) {
+        watch(watchDogInDataError_, [&] { networkListener(isError, *reader); });
+    });
     state_ = State::waitingResponse;
 }
 
-void clsConnect::networkListener(bool isError, const std::string& response) {
+void clsConnect::networkListener(bool isError, ReplyReader& reader) {
     state_ = State::idle;
     watchDogTimerCounterValue_ = {};
-    bool isLeftForLater = false;
     if (isError) {
         platform_.console.print("ERROR: networkListener ");
         setRequestDelay(delayAfterFailure, failureDelaysUntilRestart);
         inbox_.reportError();
-    } else if (response.size() > longestReply) {
-        if (const auto due = tooLongReplies_.add(platform_.clock.uptime(), 1))
-            platform_.console.print(
-                "ERROR: decode data: replies longer than the {} bytes that the link reads: {}", longestReply,
-                due->count);
-    } else if (const auto reply = readReply(response, platform_.clock.wallSeconds(), replyLimits)) {
-        isLeftForLater = take(*reply);
+    } else if (auto reply = reader.take()) {
+        startHandingOut(std::move(*reply));
+        return;
     } else {
         platform_.console.print("ERROR: decode data ");
     }
-    inbox_.collectgarbage(platform_.clock.wallSeconds());
-
-    timer_.cancel(); // after a restart two requests may complete, but there is one cycle
-    const Millis delay = isLeftForLater ? std::min(requestDelay_, delayWhileMessagesWait) : requestDelay_;
-    timer_ = platform_.timers.after(work_, delay, [this] { sendOutBuffer(); });
+    endHandling(false);
 }
 
-bool clsConnect::take(const ServerReply& reply) {
-    const Millis now = platform_.clock.uptime();
+void clsConnect::startHandingOut(ServerReply reply) {
     for (const std::string& id : reply.acknowledged)
         outbox_.acknowledge(id);
     for (const std::string& id : reply.tooLarge)
         outbox_.queueAcknowledgement(id, acknowledgement(platform_.clock.wallSeconds()));
     if (!reply.tooLarge.empty())
-        if (const auto due = tooLargeMessages_.add(now, reply.tooLarge.size()))
+        if (const auto due = tooLargeMessages_.add(platform_.clock.uptime(), reply.tooLarge.size()))
             platform_.console.print(
                 "WARNING: {} messages acknowledged unread, each larger alone than a reply "
                 "may bring (replies: {})",
                 due->count, due->times);
-    std::size_t taken = 0;
-    for (const ReceivedMessage& received : reply.messages) {
-        if (!inbox_.store(received))
+    handedOut_ = std::move(reply);
+    nextHandedOut_ = 0;
+    leftUnstored_ = 0;
+    droppedAnswers_ = 0;
+    state_ = State::handingOut;
+    handOut();
+}
+
+void clsConnect::handOut() {
+    std::vector<ReceivedMessage>& messages = handedOut_->messages;
+    std::size_t count = 0;
+    std::size_t cost = 0;
+    std::size_t stored = 0;
+    for (; nextHandedOut_ < messages.size() && count < mostHandedOutInAFrame &&
+           (count == 0 || cost + messages[nextHandedOut_].cost <= costHandedOutInAFrame);
+         ++count) {
+        ReceivedMessage& received = messages[nextHandedOut_++];
+        cost += received.cost;
+        received.localTime = platform_.clock.wallSeconds();
+        const std::string id = received.message.status.index;
+        const std::optional<double> requestDelay = received.requestDelay;
+        if (!inbox_.store(std::move(received))) {
+            ++leftUnstored_;
             continue;
-        ++taken;
-        outbox_.queueAcknowledgement(received.message.status.index, acknowledgement(received.localTime));
-        if (received.requestDelay)
-            setRequestDelay(allowedDelay(*received.requestDelay), delaysUntilRestart);
+        }
+        ++stored;
+        outbox_.queueAcknowledgement(id, acknowledgement(platform_.clock.wallSeconds()));
+        if (requestDelay)
+            setRequestDelay(allowedDelay(*requestDelay), delaysUntilRestart);
+    }
+    if (stored > 0)
+        deliver();
+    if (nextHandedOut_ < messages.size()) {
+        platform_.timers.after(work_, inTheNextFrame,
+                               [this] { watch(watchDogInDataError_, [this] { handOut(); }); });
+        return;
     }
     // Unacknowledged, they come again from an honest server.
-    if (const std::size_t left = reply.leftOut + reply.messages.size() - taken; left > 0)
-        if (const auto due = leftUnacknowledged_.add(now, left))
+    const std::size_t left = handedOut_->leftOut + leftUnstored_;
+    if (left > 0)
+        if (const auto due = leftUnacknowledged_.add(platform_.clock.uptime(), left))
             platform_.console.print("WARNING: {} messages left unacknowledged, for later (replies: {})",
                                     due->count, due->times);
-    if (taken > 0)
-        deliver();
-    return reply.leftOut > 0;
+    if (droppedAnswers_ > 0)
+        if (const auto due = answersDropped_.add(platform_.clock.uptime(), std::exchange(droppedAnswers_, 0)))
+            platform_.console.print("WARNING: {} answers to the server dropped: too many wait (replies: {})",
+                                    due->count, due->times);
+    handedOut_.reset();
+    endHandling(left > 0);
+}
+
+void clsConnect::endHandling(bool isLeftForLater) {
+    state_ = State::idle;
+    inbox_.collectgarbage(platform_.clock.wallSeconds());
+    timer_.cancel(); // after a restart two requests may complete, but there is one cycle
+    if (std::exchange(isSendAsked_, false)) {
+        sendOutBuffer();
+        return;
+    }
+    const Millis delay = isLeftForLater ? std::min(requestDelay_, delayWhileMessagesWait) : requestDelay_;
+    timer_ = platform_.timers.after(work_, delay, [this] { sendOutBuffer(); });
 }
 
 void clsConnect::deliver() {
-    std::size_t dropped = 0;
     inbox_.deliver([&](const ConnectMessage& answer) {
         if (!queue(answer, Outbox::Origin::answer))
-            ++dropped;
+            ++droppedAnswers_;
     });
-    if (dropped > 0)
-        if (const auto due = droppedAnswers_.add(platform_.clock.uptime(), dropped))
-            platform_.console.print("WARNING: {} answers to the server dropped: too many wait (replies: {})",
-                                    due->count, due->times);
 }
 
 void clsConnect::setRequestDelay(Millis delay, int delaysOfPatience) {
@@ -208,6 +223,11 @@ void clsConnect::watchDogTik() {
 
 void clsConnect::restart() {
     watchDogTimerCounterValue_ = {};
+    if (state_ == State::handingOut) { // cut short: its messages may be the cause
+        work_.renew();
+        handedOut_.reset();
+        state_ = State::idle;
+    }
     std::string_view reason = "undefError";
     if (watchDogInDataError_ || watchDogOutDataError_) {
         // One of the messages may be the cause.

@@ -7,6 +7,7 @@
 #include "core/link/crypt.hpp"
 #include "core/link/inbox.hpp"
 #include "core/link/outbox.hpp"
+#include "core/link/reply_reader.hpp"
 
 namespace zindle {
 
@@ -21,16 +22,16 @@ public:
     /// Own messages that may wait before the needless ones, the statistics' events, stay out.
     static constexpr std::size_t longestBacklog = 1000;
 
-    /// The most bytes of a reply that the link reads: three times the longest that an honest server sends,
-    /// which knows nothing of this game's limits (worked out in connect.cpp from `honest_server`). A longer
-    /// one is refused.
-    static constexpr std::size_t longestReply = 1 << 20;
-    /// What one reply may make the link build and hand out, so that a reply as long as the link reads takes
-    /// a frame at most, however the server fills it, and the largest message of an honest server is taken
-    /// with another beside it. Messages beyond these go unacknowledged, and an honest server sends them
-    /// again.
-    static constexpr ReplyLimits replyLimits{
-        .mostMessages = 8, .mostValues = 1 << 12, .longestText = 160 << 10};
+    /// What one reply may make the link hold of the server's messages. A reply of any length is read as it
+    /// arrives, off the frame, and only this much of it is kept: so a reply costs the frame no more than
+    /// handing these out, however the server fills it. The rest go unacknowledged, and an honest server
+    /// sends them again.
+    static constexpr ReplyBudget replyBudget{.memory = 4 << 20, .mostUnread = 64};
+    /// What the frame hands out of a reply at a time, so that a long one is spread over frames.
+    static constexpr std::size_t mostHandedOutInAFrame = 32;
+    static constexpr std::size_t costHandedOutInAFrame = 1 << 20;
+    /// How long the exit waits for the server to take the last request.
+    static constexpr Millis lastRequestPatience = 2s;
 
     /// Queues a message of the game's own for every request until the server acknowledges it, and gives its
     /// id. It is never dropped, and every request carries it.
@@ -38,8 +39,12 @@ public:
     /// Queues a message that may stay out, unless `longestBacklog` own messages wait, as after hours without
     /// a network. The console says when such messages begin to stay out, and how many did once they go again.
     void setOutBufferUnlessBacklogged(const ConnectMessage& message);
-    /// Sends the queue now, unless a request is in flight or the link does not run yet.
+    /// Sends the queue now, unless a request is in flight or the link does not run yet. While the messages
+    /// of a reply are being handed out, it sends once they all are.
     void sendOutBuffer();
+    /// Sends all that waits in one last request, in place of any in flight, and waits for the server to take
+    /// it, at most `lastRequestPatience`: at the exit, when no frame follows.
+    void sendLastRequest();
 
     /// Starts the request cycle; the first request leaves at once.
     void run();
@@ -50,14 +55,16 @@ public:
     Signal<std::string_view> watchDogRestart;
 
 private:
-    enum class State { init, idle, waitingResponse };
+    enum class State { init, idle, waitingResponse, handingOut };
 
     static constexpr Millis shortestRestartTime = 30s;
 
     void sendData();
-    void networkListener(bool isError, const std::string& response);
-    /// Gives whether messages were left for a later reply.
-    bool take(const ServerReply& reply);
+    void networkListener(bool isError, ReplyReader& reader);
+    void startHandingOut(ServerReply reply);
+    /// Hands out the next of the reply's messages, and ends the handling once they all are.
+    void handOut();
+    void endHandling(bool isLeftForLater);
     void deliver();
     std::optional<std::string> queue(const ConnectMessage& message, Outbox::Origin origin);
     void setRequestDelay(Millis delay, int delaysOfPatience);
@@ -74,9 +81,15 @@ private:
     Outbox outbox_;
 
     State state_ = State::init;
+    bool isSendAsked_ = false;
     Millis requestDelay_ = 10s;
     Timer timer_;
     Scope work_;
+
+    std::optional<ServerReply> handedOut_;
+    std::size_t nextHandedOut_ = 0;
+    std::size_t leftUnstored_ = 0;   // of the reply being handed out
+    std::size_t droppedAnswers_ = 0; // likewise
 
     Millis watchDogTimerCounterValue_{};
     Millis watchDogTimerRestartTime_ = shortestRestartTime;
@@ -84,10 +97,9 @@ private:
     bool watchDogOutDataError_ = false;
 
     std::size_t leftOutWhileBacklogged_ = 0;
-    ConsoleTally tooLongReplies_;
     ConsoleTally leftUnacknowledged_;
     ConsoleTally tooLargeMessages_;
-    ConsoleTally droppedAnswers_;
+    ConsoleTally answersDropped_;
 };
 
 } // namespace zindle

@@ -7,7 +7,8 @@ namespace zindle {
 Platform::Platform(const PlatformSetup& setup)
     : console(setup.console), device(setup.device), clock(setup.virtualWallStart), random(setup.seed),
       timers(clock), tweens(clock), files(setup.resources, setup.documents),
-      audio(files, console, setup.isVirtual()), http(files, clock, timers, setup.isVirtual()),
+      audio(files, console, setup.isVirtual()),
+      http(files, clock, timers, setup.isVirtual() && !setup.isNetworkInRealTime),
       system(console, setup.isVirtual()), pictures(setup.resources), stage(device.screen),
       particles(pictures, audio, random, console, stage.area()), scenes(stage, tweens, console) {
     if (const auto killAt = setup.killAtFileChange)

@@ -33,6 +33,9 @@ struct PlatformSetup {
     /// Given: the process kills itself just before its change to the documents of that number, counted
     /// from 1, as a crash there would. Only the drive offers it, for trying what a kill leaves behind.
     std::optional<int> killAtFileChange;
+    /// With virtual time, transfers still go on in real time and no frame waits for one, as in the window:
+    /// for measuring what frames cost while replies arrive.
+    bool isNetworkInRealTime = false;
 
     [[nodiscard]] bool isVirtual() const { return virtualWallStart.has_value(); }
 };

@@ -44,7 +44,8 @@ Character firstCharacter(std::string_view text) {
     const unsigned char lead = byte(0);
     if (lead < 0x80)
         return {lead, 1};
-    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+    // F8 to FF lead no character, though their high bits look like those of a four-byte lead.
+    const std::size_t length = lead >= 0xf8 ? 0 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
     if (length == 0 || length > text.size())
         return {};
     char32_t point = lead & (0x7fU >> length);

@@ -133,8 +133,7 @@ TEST_F(Link, AMessageWaitsForItsListenerAsLongAsItMayLive) {
 TEST_F(Link, IgnoresBadRepliesAndGoesOn) {
     connect.addListner(scope, "one", noting(""));
     connect.setOutBuffer({.status = {"note"}});
-    // About as deep as a message that the link takes can go.
-    const std::size_t depth = clsConnect::replyLimits.mostValues / 2;
+    const std::size_t depth = 2000;
     const std::string deep = std::string(depth, '[') + std::string(depth, ']');
     for (const std::string& body :
          {std::string(), std::string("<html>?</html>"), clsBase64::encode("[1]"),

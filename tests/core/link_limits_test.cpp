@@ -13,8 +13,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr Millis longestTtl = Inbox::longestTtl * 1s;
-constexpr std::size_t gettingMany = 200; // far more than a reply may bring, in a reply that the link reads
-constexpr std::size_t takenPerReply = clsConnect::replyLimits.mostMessages;
+constexpr std::size_t gettingMany = 200; // far more answers than may wait
 
 class LinkLimits : public LinkedGame {
 protected:
@@ -48,25 +47,16 @@ TEST_F(LinkLimits, ManyGetsLeaveABoundedQueueAndABoundedRequest) {
     listenAsTheProfile();
     userData.popup["fbLogin"].body = std::string(4000, 'x'); // so that not every snapshot fits a request
     const Json gets = many(gettingMany, "get", "userData");
-    for (std::size_t reply = 0; reply <= Outbox::mostAnswers / takenPerReply; ++reply) {
-        const Json carried = exchange(gets);
-        EXPECT_LE(encodeJson(Json(ofType(carried, "getBack"))).size(), Outbox::longestAnswerData);
-        EXPECT_LE(ofType(carried, "getBack").size(), Outbox::mostAnswers);
-    }
-    EXPECT_TRUE(hasPrinted(fmt::format("WARNING: {} messages left unacknowledged, for later (replies: 1)",
-                                       gettingMany - takenPerReply)));
-    EXPECT_TRUE(hasPrinted(
-        fmt::format("WARNING: {} answers to the server dropped: too many wait (replies: 1)", takenPerReply)));
-    EXPECT_EQ(std::ranges::count_if(consoleLines,
-                                    [](const std::string& line) {
-                                        return line.find("left unacknowledged") != std::string::npos;
-                                    }),
-              1)
-        << "once a minute at most";
+    const Json carried = exchange(gets);
+    EXPECT_THAT(ofType(carried, "acknowledge"), IsEmpty()) << "it left before the reply was read";
 
-    const Json carried = exchange();
-    EXPECT_EQ(ofType(carried, "acknowledge").size(), takenPerReply);
-    const Json taken = acknowledging(carried, {"getBack"});
+    const Json after = exchange();
+    EXPECT_TRUE(
+        hasPrinted(fmt::format("WARNING: {} answers to the server dropped: too many wait (replies: 1)",
+                               gettingMany - Outbox::mostAnswers)));
+    EXPECT_THAT(ofType(after, "acknowledge"), SizeIs(gettingMany)) << "every get was taken";
+    EXPECT_LE(encodeJson(Json(ofType(after, "getBack"))).size(), Outbox::longestAnswerData);
+    const Json taken = acknowledging(after, {"getBack"});
     EXPECT_LT(taken.size(), Outbox::mostAnswers) << "a request holds fewer snapshots of the profile";
     exchange(taken);
     const Json next = acknowledging(exchange(), {"getBack"});
@@ -77,8 +67,10 @@ TEST_F(LinkLimits, ManyGetsLeaveABoundedQueueAndABoundedRequest) {
 
 TEST_F(LinkLimits, TheInboxHoldsABoundedNumberForABoundedTime) {
     const Json endless{{"ttl", 1e308}};
-    for (std::size_t reply = 0; reply <= Inbox::mostWaiting / takenPerReply; ++reply)
-        exchange(many(takenPerReply, "news", "nobody", fmt::format("{}-", reply), endless));
+    exchange(many(Inbox::mostWaiting + 10, "news", "nobody", "first-", endless));
+    EXPECT_THAT(ofType(exchange(), "acknowledge"), SizeIs(Inbox::mostWaiting));
+    EXPECT_TRUE(hasPrinted("WARNING: 10 messages left unacknowledged, for later (replies: 1)"));
+    exchange(many(1, "news", "nobody", "more", endless));
     EXPECT_THAT(ofType(exchange(), "acknowledge"), IsEmpty()) << "the inbox was full";
 
     platform.clock.advanceSuspended(longestTtl);
@@ -101,33 +93,27 @@ TEST_F(LinkLimits, AnEndlessTimeToLiveEndsAtTheLongest) {
     }
 }
 
-TEST_F(LinkLimits, AReplyOverTheLimitIsRefusedAndOwnMessagesStay) {
+TEST_F(LinkLimits, AReplyOfAnyLengthIsReadAndOnlyItsBudgetIsKept) {
+    connect.addListner(scope, "one", noting());
     const std::string id = connect.setOutBuffer({.status = {"note"}});
-    Json reply{{id, message("acknowledge", "")}, {"news", message("news", "nobody")}};
-    constexpr std::string_view padField = R"(,"pad":"")";
-    const std::size_t room = clsConnect::longestReply / 4 * 3 - encodeJson(reply).size() - padField.size();
-    reply["pad"] = std::string(room, 'x');
-    const std::string largest = clsBase64::encode(encodeJson(reply));
-    ASSERT_EQ(largest.size(), clsConnect::longestReply);
-
     exchange();
-    exchangeRaw({.body = largest + "\n"});
-    EXPECT_THAT(
-        consoleLines,
-        ElementsAre(fmt::format("ERROR: decode data: replies longer than the {} bytes that the link reads: 1",
-                                largest.size())));
-    const Json after = exchangeRaw({.body = largest});
-    EXPECT_TRUE(after.contains(id));
-    EXPECT_THAT(ofType(after, "acknowledge"), IsEmpty());
-    const Json read = exchange();
-    EXPECT_FALSE(read.contains(id));
-    EXPECT_THAT(ofType(read, "acknowledge"), SizeIs(1));
+    // Far longer than the budget, with the acknowledgement at its end.
+    Json reply = many(40, "news", "one", "", Json::object());
+    for (auto& [key, each] : reply.items())
+        each["data"] = std::string(200 << 10, 'x');
+    reply[id] = message("acknowledge", "");
+    const Json after = exchange(reply);
+    EXPECT_FALSE(exchange().contains(id)) << "the acknowledgement was read";
+    EXPECT_THAT(heard, SizeIs(clsConnect::replyBudget.memory / (200 << 10)));
+    EXPECT_EQ(heard.front(), "0000");
+    EXPECT_TRUE(hasPrinted(
+        fmt::format("WARNING: {} messages left unacknowledged, for later (replies: 1)", 40 - heard.size())));
 }
 
 TEST_F(LinkLimits, AMessageLargerAloneThanAReplyMayBringIsAcknowledgedUnread) {
     connect.addListner(scope, "one", noting());
-    const Json manyValues(std::vector<int>(clsConnect::replyLimits.mostValues, 0));
-    const std::string longText(clsConnect::replyLimits.longestText, 'x');
+    const Json manyValues(std::vector<int>(clsConnect::replyBudget.memory / 8, 0));
+    const std::string longText(clsConnect::replyBudget.memory, 'x');
     exchange({{"values", message("news", "one", manyValues)},
               {"text", message("news", "one", longText)},
               {"small", message("news", "one")}});
@@ -140,8 +126,7 @@ TEST_F(LinkLimits, AMessageLargerAloneThanAReplyMayBringIsAcknowledgedUnread) {
 
 TEST_F(LinkLimits, TheGamesOwnMessagesAllGoInTheNextRequest) {
     listenAsTheProfile();
-    for (std::size_t reply = 0; reply <= Outbox::mostAnswers / takenPerReply; ++reply)
-        exchange(many(gettingMany, "get", "userData"));
+    exchange(many(gettingMany, "get", "userData"));
     constexpr std::size_t leftOut = 5;
     for (std::size_t count = 0; count < clsConnect::longestBacklog + leftOut; ++count)
         stats.logEvent("tap");
@@ -177,12 +162,13 @@ TEST(LinkLimitsWithAnHonestServer, MessagesLeftForLaterArriveWithinSeconds) {
     MakerServer server(game.config.cryptKey);
     serveInProcess(server, game.platform.http, game.config.pingUrl);
     // Far more than one reply may bring.
-    for (int count = 0; count < 40; ++count)
-        server.queue("ping", "stats", std::string(4 << 10, 'x'));
+    constexpr std::size_t count = 30;
+    for (std::size_t message = 0; message < count; ++message)
+        server.queue("ping", "stats", std::string(300 << 10, 'x'));
     game.connect.run();
     game.wait(20s);
     EXPECT_EQ(server.pendingCount(), 0U);
-    EXPECT_THAT(server.received("pingBack"), SizeIs(40));
+    EXPECT_THAT(server.received("pingBack"), SizeIs(count));
 }
 
 } // namespace

@@ -89,6 +89,8 @@ public:
         std::ofstream(path("graphUrl")) << R"({"graphUrl": "http://"})";
         std::ofstream(path("beside the server")) << R"({"graphUrl": "http://127.0.0.1:8"})";
         std::ofstream(path("bad\nname")) << R"({"cryptKey": 7})";
+        std::ofstream(path("after a NUL")) << R"({"cryptKey": "k"})" << '\0' << "more";
+        std::ofstream(path("no number")) << R"({"cryptKey": 1.e400})";
     }
 
     [[nodiscard]] std::string path(std::string_view name) const { return folder_.path() / name; }
@@ -131,6 +133,8 @@ TEST(Programs, RefuseABadOptionInOneLine) {
         {{"--settings", settings.path("pingUrl")}, "pingUrl"},
         {{"--settings", settings.path("graphUrl")}, "graphUrl"},
         {{"--settings", settings.path("bad\nname")}, "cryptKey"},
+        {{"--settings", settings.path("after a NUL")}, "must hold one JSON object"},
+        {{"--settings", settings.path("no number")}, "must hold one JSON object"},
         {{"--settings", settings.path("beside the server"), "--server", "http://127.0.0.1:8/ping"},
          "graphUrl"},
     };
@@ -237,7 +241,11 @@ TEST(DriveProgram, TalksToARealServer) {
         EXPECT_EQ(drive.finish(), 0);
     }
     EXPECT_EQ(server.pendingCount(), 0);
-    EXPECT_EQ(server.received("event").size(), 1);
+    // The start's event, and the exit's, which the last request takes.
+    std::vector<std::string> events;
+    for (const JsonValue& event : server.received("event"))
+        events.push_back(textOf(fieldOf(*event, "status"), "eventName"));
+    EXPECT_THAT(events, testing::ElementsAre("applicationStart", "applicationExit"));
 }
 
 } // namespace

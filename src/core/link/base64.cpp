@@ -43,24 +43,27 @@ std::string clsBase64::encode(std::string_view bytes) {
 }
 
 std::string clsBase64::decode(std::string_view text) {
+    std::string bytes;
+    Decoder().decode(text, bytes);
+    return bytes;
+}
+
+void clsBase64::Decoder::decode(std::string_view text, std::string& bytes) {
     // Written in place rather than appended: a reply is long, and is read a character at a time.
-    std::string bytes(text.size() / digitsPerGroup * bytesPerGroup + bytesPerGroup, '\0');
-    std::size_t length = 0;
-    unsigned bits = 0;
-    int width = 0;
+    std::size_t length = bytes.size();
+    bytes.resize(length + text.size() / digitsPerGroup * bytesPerGroup + bytesPerGroup);
     for (const char character : text) {
         const std::uint8_t digit = digitValues[static_cast<unsigned char>(character)];
         if (digit == noDigit)
             continue;
-        bits = (bits << bitsPerDigit | digit) & ((1U << (bitsPerByte + bitsPerDigit)) - 1);
-        width += bitsPerDigit;
-        if (width >= bitsPerByte) {
-            width -= bitsPerByte;
-            bytes[length++] = static_cast<char>(bits >> width & byteMask);
+        bits_ = (bits_ << bitsPerDigit | digit) & ((1U << (bitsPerByte + bitsPerDigit)) - 1);
+        width_ += bitsPerDigit;
+        if (width_ >= bitsPerByte) {
+            width_ -= bitsPerByte;
+            bytes[length++] = static_cast<char>(bits_ >> width_ & byteMask);
         }
     }
     bytes.resize(length);
-    return bytes;
 }
 
 } // namespace zindle

@@ -48,6 +48,14 @@ std::vector<EncodedMessage> Outbox::nextRequest() {
     return messages;
 }
 
+std::vector<std::string> Outbox::waitingIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(waiting_.size());
+    for (const auto& [id, entry] : waiting_)
+        ids.push_back(id);
+    return ids;
+}
+
 void Outbox::clear() {
     waiting_.clear();
     acknowledgements_.clear();

@@ -31,6 +31,8 @@ public:
         return waiting_.contains(id) || acknowledgements_.contains(id);
     }
     [[nodiscard]] std::size_t ownCount() const { return waiting_.size() - answerCount_; }
+    /// The ids of the messages that wait for an acknowledgement, answers too.
+    [[nodiscard]] std::vector<std::string> waitingIds() const;
 
     /// What the next request carries: the acknowledgements, which leave, every own message, and the oldest
     /// answers that fit.

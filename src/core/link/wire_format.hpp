@@ -25,21 +25,13 @@ struct ReceivedMessage {
     std::optional<double> requestDelay; ///< seconds
     double ttl = 0;                     ///< seconds that it may wait for its listener
     std::int64_t localTime = 0;         ///< the second of its arrival
-};
-
-/// How much of a reply is read, besides its acknowledgements, which are always read.
-struct ReplyLimits {
-    std::size_t mostMessages = 0;
-    /// Of the messages taken, all together: building a value costs, whatever its length.
-    std::size_t mostValues = 0;
-    /// Of the messages taken, all together, in bytes of JSON.
-    std::size_t longestText = 0;
+    std::size_t cost = 0;               ///< what holding and handling it costs, in bytes of memory
 };
 
 struct ServerReply {
     std::vector<std::string> acknowledged; ///< ids of the game's messages
     std::vector<ReceivedMessage> messages; ///< oldest first
-    std::size_t leftOut = 0;               ///< newer messages beyond the limits, to be taken later
+    std::size_t leftOut = 0;               ///< beyond the budget, to be taken from a later reply
     /// Ids of messages that are larger alone than what one reply may bring: they are never read, and are
     /// acknowledged so that the server stops sending them.
     std::vector<std::string> tooLarge;
@@ -55,10 +47,5 @@ std::string deviceInformation(const Device& device, std::string_view version, st
 /// The ids of `messages` must differ.
 std::string requestBody(std::string_view appName, std::string_view scrambledInformation,
                         const std::vector<EncodedMessage>& messages);
-
-/// Nothing unless the body is the Base64 of a JSON object. Entries that are no messages are passed over, and
-/// messages are read oldest first within the limits. Only the messages read are built into values.
-std::optional<ServerReply> readReply(std::string_view body, std::int64_t arrivalSeconds,
-                                     const ReplyLimits& limits);
 
 } // namespace zindle

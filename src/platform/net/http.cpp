@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace zindle {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr Millis inProcessLatency = 50ms;
 /// How long virtual time stands still for a real transfer, so that a run repeats.
 constexpr Millis virtualPatience = 5s;
+/// How often a settling looks again at a host in the process whose reply is being read.
+constexpr auto settlingPoll = std::chrono::milliseconds(1);
 
 HttpReply noReply() {
     return {.status = 0};
@@ -18,6 +21,10 @@ HttpReply noReply() {
 
 bool isSuccess(const HttpReply& reply) {
     return reply.status / 100 == 2 && reply.body.size() <= Http::sizeLimit;
+}
+
+std::chrono::steady_clock::time_point realDeadline(Millis patience) {
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(patience);
 }
 
 } // namespace
@@ -29,8 +36,12 @@ struct Http::Transfer {
     Completion completion;
     Millis startedAt;
     Host host;
+    std::unique_ptr<BodyReading> reading; // before the exchange, which feeds it
     std::unique_ptr<Exchange> exchange;
+    std::optional<HttpReply> reply; ///< what arrived, while its body may still be read
     bool wasAwaited = false;
+    bool wasReadingAwaited = false;
+    bool isUrgent = false; ///< a host answers at once
 };
 
 Http::Http(Files& files, const Clock& clock, Timers& timers, bool isVirtual)
@@ -40,6 +51,17 @@ Http::~Http() = default;
 
 void Http::post(const Owner& owner, std::string url, std::string form, Completion completion) {
     start(owner, {.url = std::move(url), .form = std::move(form)}, std::move(completion));
+}
+
+void Http::post(const Owner& owner, std::string url, std::string form, std::shared_ptr<BodyReader> reader,
+                ReadCompletion completion) {
+    start(
+        owner, {.url = std::move(url), .form = std::move(form)},
+        [done = std::move(completion)](bool isError, const std::string&) {
+            if (done)
+                done(isError);
+        },
+        std::move(reader));
 }
 
 void Http::download(const Owner& owner, std::string url, std::string fileName, Completion completion) {
@@ -76,30 +98,65 @@ void Http::watchReachability(const Owner& owner, const std::function<void(bool)>
     });
 }
 
-void Http::start(const Owner& owner, HttpRequest request, Completion completion) {
+Http::Transfer& Http::start(const Owner& owner, HttpRequest request, Completion completion,
+                            std::shared_ptr<BodyReader> reader) {
     const auto address = parseWebAddress(request.url);
     Transfer& transfer = transfers_.emplace_back(
         Transfer{Lease(owner), std::move(request), std::move(completion), clock_.now()});
+    const auto read = [&](std::function<void()> notify) {
+        if (reader)
+            transfer.reading = std::make_unique<BodyReading>(std::move(reader), std::move(notify));
+    };
     if (!address || !isReachable_)
-        return;
+        return transfer;
     transfer.request.path = address->path;
     if (const auto host = hosts_.find(address->origin); host != hosts_.end()) {
         transfer.host = host->second;
-        return;
+        read([] {}); // waited for on its own
+        return transfer;
     }
     if (!wire_)
         wire_ = std::make_unique<Wire>();
-    transfer.exchange = std::make_unique<Exchange>(*wire_, transfer.request);
+    read([wire = wire_.get()] { wire->wakeUp(); });
+    transfer.exchange = std::make_unique<Exchange>(*wire_, transfer.request, transfer.reading.get());
+    return transfer;
 }
 
 void Http::frame() {
     transfers_.remove_if([](const Transfer& transfer) { return !transfer.lease; });
     pumpWire();
+    complete();
+}
+
+void Http::settle(Millis patience) {
+    const auto deadline = realDeadline(patience);
+    for (;;) {
+        for (Transfer& transfer : transfers_)
+            transfer.isUrgent = true;
+        transfers_.remove_if([](const Transfer& transfer) { return !transfer.lease; });
+        complete();
+        if (transfers_.empty() || std::chrono::steady_clock::now() >= deadline)
+            return;
+        const bool isOnWire = std::ranges::any_of(transfers_, [](const Transfer& transfer) {
+            return transfer.exchange && !transfer.exchange->reply();
+        });
+        if (isOnWire) {
+            for (Transfer& transfer : transfers_)
+                if (transfer.exchange)
+                    transfer.exchange->resume();
+            wire_->waitAndPump();
+        } else {
+            std::this_thread::sleep_for(settlingPoll);
+        }
+    }
+}
+
+void Http::complete() {
     // Only those present now: a completion may start more.
     auto next = transfers_.begin();
     for (std::size_t count = transfers_.size(); count > 0; --count) {
         const auto transfer = next++;
-        const auto reply = transfer->lease ? replyTo(*transfer) : std::nullopt;
+        const auto reply = transfer->lease ? outcome(*transfer) : std::nullopt;
         if (!reply)
             continue;
         const Completion completion = std::move(transfer->completion);
@@ -112,22 +169,66 @@ void Http::frame() {
 void Http::pumpWire() {
     if (!wire_ || transfers_.empty())
         return;
+    for (Transfer& transfer : transfers_)
+        if (transfer.exchange)
+            transfer.exchange->resume();
     wire_->pump();
     if (!isVirtual_)
         return;
-    const auto deadline = std::chrono::steady_clock::now() + virtualPatience;
-    for (Transfer& transfer : transfers_)
-        if (transfer.exchange && !std::exchange(transfer.wasAwaited, true))
-            while (!transfer.exchange->reply() && std::chrono::steady_clock::now() < deadline)
-                wire_->waitAndPump();
+    const auto deadline = realDeadline(virtualPatience);
+    for (Transfer& transfer : transfers_) {
+        if (!transfer.exchange || std::exchange(transfer.wasAwaited, true))
+            continue;
+        const auto isOver = [&] {
+            return transfer.exchange->reply() && (!transfer.reading || transfer.reading->isDone());
+        };
+        while (!isOver() && std::chrono::steady_clock::now() < deadline) {
+            transfer.exchange->resume();
+            wire_->waitAndPump();
+        }
+    }
 }
 
-std::optional<HttpReply> Http::replyTo(const Transfer& transfer) const {
+std::optional<HttpReply> Http::outcome(Transfer& transfer) {
+    if (!transfer.reply)
+        transfer.reply = arrived(transfer);
+    if (!transfer.reply)
+        return {};
+    // The reading of a failure is abandoned with the transfer: nobody takes what it read.
+    const bool isRead = !transfer.reading || transfer.reply->status / 100 != 2 || transfer.reading->isDone();
+    if (!isRead) {
+        // In virtual time the reading ends in the frame of the reply, so that a run repeats.
+        if (isVirtual_ && !std::exchange(transfer.wasReadingAwaited, true))
+            transfer.reading->waitUntilDone(realDeadline(virtualPatience));
+        if (!transfer.reading->isDone())
+            return {};
+    }
+    return transfer.reply;
+}
+
+std::optional<HttpReply> Http::arrived(Transfer& transfer) {
     const Millis age = clock_.now() - transfer.startedAt;
-    if (const Host host = transfer.host) // a copy: the handler may take the network down
-        return hasReached(age, inProcessLatency) ? std::optional(host(transfer.request)) : std::nullopt;
-    if (transfer.exchange && (transfer.exchange->reply() || age < timeLimit))
-        return transfer.exchange->reply();
+    if (const Host host = transfer.host) { // a copy: the handler may take the network down
+        if (!transfer.isUrgent && !hasReached(age, inProcessLatency))
+            return {};
+        HttpReply reply = host(transfer.request);
+        if (transfer.reading) {
+            if (reply.status / 100 == 2)
+                transfer.reading->offerWhole(std::exchange(reply.body, {}));
+            else
+                transfer.reading->end();
+        }
+        return reply;
+    }
+    if (transfer.exchange) {
+        if (transfer.exchange->reply())
+            return transfer.exchange->reply();
+        if (age < timeLimit)
+            return {};
+        transfer.exchange.reset();
+    }
+    if (transfer.reading)
+        transfer.reading->end();
     return noReply();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/files.hpp"
+#include "platform/net/body_reading.hpp"
 #include "platform/net/web_address.hpp"
 #include "platform/signal.hpp"
 #include "platform/time/timers.hpp"
@@ -28,10 +29,13 @@ public:
     /// Runs in a later frame, never inside the call that starts the transfer. A status outside 2xx is an
     /// error. The response is empty after an error.
     using Completion = std::function<void(bool isError, const std::string& response)>;
+    /// Runs once both the transfer and the reading of its body are over.
+    using ReadCompletion = std::function<void(bool isError)>;
     using Host = std::function<HttpReply(const HttpRequest&)>;
 
-    /// A transfer that takes more game time, or brings more bytes, fails. The time is longer than the
-    /// patience of the server link's watchdog, which is to be the first to give up on a silent server.
+    /// A transfer that takes more game time, or brings more bytes where the body is held whole, fails. The
+    /// time is longer than the patience of the server link's watchdog, which is to be the first to give up
+    /// on a silent server.
     static constexpr Millis timeLimit = 60s;
     static constexpr std::size_t sizeLimit = 4 << 20;
 
@@ -40,6 +44,10 @@ public:
 
     /// Sends `form` as it stands.
     void post(const Owner& owner, std::string url, std::string form, Completion completion);
+    /// Sends `form` as it stands, and hands the body of a successful reply to `reader` as it arrives, of
+    /// whatever length. The reader may have read part of a body that then failed.
+    void post(const Owner& owner, std::string url, std::string form, std::shared_ptr<BodyReader> reader,
+              ReadCompletion completion);
     /// Fetches into a file of the documents folder. A failure leaves the folder as it was.
     void download(const Owner& owner, std::string url, std::string fileName, Completion completion);
 
@@ -55,13 +63,22 @@ public:
     void watchReachability(const Owner& owner, const std::function<void(bool isReachable)>& listener);
 
     void frame();
+    /// Runs the transfers under way, in real time, until they are over or `patience` has passed, as at the
+    /// exit, when no frame is to follow. Hosts in the process answer at once.
+    void settle(Millis patience);
 
 private:
     struct Transfer;
 
-    void start(const Owner& owner, HttpRequest request, Completion completion);
+    Transfer& start(const Owner& owner, HttpRequest request, Completion completion,
+                    std::shared_ptr<BodyReader> reader = nullptr);
     void pumpWire();
-    [[nodiscard]] std::optional<HttpReply> replyTo(const Transfer& transfer) const;
+    /// Runs the completions of the transfers that are over.
+    void complete();
+    /// The reply, once the transfer and the reading of its body are over.
+    [[nodiscard]] std::optional<HttpReply> outcome(Transfer& transfer);
+    /// What the host, the wire or their absence has answered so far.
+    [[nodiscard]] std::optional<HttpReply> arrived(Transfer& transfer);
 
     Files& files_;
     const Clock& clock_;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <utility>
+
 namespace zindle {
 namespace {
 
@@ -36,7 +38,12 @@ void Wire::waitAndPump() {
     pump();
 }
 
-Exchange::Exchange(Wire& wire, const HttpRequest& request) : wire_(wire), easy_(curl_easy_init()) {
+void Wire::wakeUp() {
+    curl_multi_wakeup(multi_);
+}
+
+Exchange::Exchange(Wire& wire, const HttpRequest& request, BodyReading* reading)
+    : wire_(wire), easy_(curl_easy_init()), reading_(reading) {
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, webProtocols);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -63,8 +70,26 @@ Exchange::~Exchange() {
     curl_easy_cleanup(easy_);
 }
 
+void Exchange::resume() {
+    if (std::exchange(isPaused_, false))
+        curl_easy_pause(easy_, CURLPAUSE_CONT); // may hand over the held bytes, and pause again, at once
+}
+
 std::size_t Exchange::receive(char* bytes, std::size_t, std::size_t count, void* self) {
-    std::string& received = static_cast<Exchange*>(self)->received_;
+    auto& exchange = *static_cast<Exchange*>(self);
+    if (exchange.reading_) {
+        // The body of a failure is nobody's to read.
+        long status = 0;
+        curl_easy_getinfo(exchange.easy_, CURLINFO_RESPONSE_CODE, &status);
+        if (status / 100 != 2)
+            return CURL_WRITEFUNC_ERROR;
+        if (!exchange.reading_->offer({bytes, count})) {
+            exchange.isPaused_ = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        return count;
+    }
+    std::string& received = exchange.received_;
     if (received.size() + count > Http::sizeLimit)
         return CURL_WRITEFUNC_ERROR;
     received.append(bytes, count);
@@ -76,6 +101,8 @@ void Exchange::finish(bool isWhole) {
     if (isWhole)
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     reply_ = HttpReply{static_cast<int>(status), std::move(received_)};
+    if (reading_)
+        reading_->end();
 }
 
 } // namespace zindle

@@ -1,6 +1,7 @@
 // The real network, through libcurl: requests that make progress whenever they are pumped.
 #pragma once
 
+#include "platform/net/body_reading.hpp"
 #include "platform/net/http.hpp"
 
 namespace zindle {
@@ -16,6 +17,8 @@ public:
     void pump();
     /// The same, after a short wait for something to happen.
     void waitAndPump();
+    /// Ends a wait of `waitAndPump` at once. It may be called from any thread.
+    void wakeUp();
 
 private:
     friend class Exchange;
@@ -26,13 +29,17 @@ private:
 /// One request on the wire. Destroying it abandons the request.
 class Exchange {
 public:
-    Exchange(Wire& wire, const HttpRequest& request);
+    /// With a `reading`, which must outlive it, a successful reply's body goes there as it arrives, and the
+    /// reply holds none of it.
+    Exchange(Wire& wire, const HttpRequest& request, BodyReading* reading = nullptr);
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
     ~Exchange();
 
     /// Nothing while it is under way; status 0 when it broke down.
     [[nodiscard]] const std::optional<HttpReply>& reply() const { return reply_; }
+    /// Goes on receiving, if it was held back while the reading's pipe was full.
+    void resume();
 
 private:
     friend class Wire;
@@ -42,6 +49,8 @@ private:
 
     Wire& wire_;
     void* easy_;
+    BodyReading* reading_;
+    bool isPaused_ = false;
     std::string received_;
     std::optional<HttpReply> reply_;
 };
