@@ -33,6 +33,8 @@ struct PlatformSetup {
     /// Given: the process kills itself just before its change to the documents of that number, counted
     /// from 1, as a crash there would. Only the drive offers it, for trying what a kill leaves behind.
     std::optional<int> killAtFileChange;
+    /// Hears of every change that the platform makes to the folders, from the making of the documents on.
+    FileWatch watchFiles;
 
     [[nodiscard]] bool isVirtual() const { return virtualWallStart.has_value(); }
 };
