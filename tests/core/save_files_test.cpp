@@ -1,3 +1,4 @@
+#include "platform/quoted.hpp"
 #include "support/no_hard_links.hpp"
 #include "support/test_core.hpp"
 
@@ -6,6 +7,10 @@
 
 #include <fstream>
 #include <set>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace zindle {
 namespace {
@@ -744,6 +749,101 @@ TEST(SaveFiles, AStagedLinkIsNoFileOfTheGame) {
     EXPECT_EQ(next.loadedGame(), 1);
     EXPECT_TRUE(fs::is_symlink(folder.path() / "user_data.new.unreadable-1"));
     EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
+}
+
+TEST(SaveFiles, ALinkedPairIsPlayedOnAndThenReplacedByPlainFiles) {
+    const TempFolder folder;
+    const TempFolder elsewhere;
+    saveAGame(folder, 4);
+    for (const char* name : {"user_data", "step_list"}) {
+        fs::rename(folder.path() / name, elsewhere.path() / name);
+        fs::create_symlink(elsewhere.path() / name, folder.path() / name);
+    }
+    const std::string profile = contentOf(elsewhere.path() / "user_data");
+    {
+        Session session(folder);
+        session.saves.load();
+        EXPECT_EQ(session.loadedGame(), 1);
+        EXPECT_EQ(session.userData.gameSetting.normal.step, 4);
+        EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list"));
+        session.play(2, 3);
+        EXPECT_TRUE(session.saves.saveOnExit());
+    }
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "step_list"));
+    EXPECT_EQ(contentOf(elsewhere.path() / "user_data"), profile);
+    EXPECT_EQ(gameAfterRestart(folder), 2);
+}
+
+/// What may be put by hand under a name of the game: the type that `lstat` tells of it.
+enum class Planted { link, pipe, socket, folder };
+
+mode_t plant(const fs::path& file, Planted kind) {
+    switch (kind) {
+    case Planted::link: {
+        // Staged, a link to the file in force would replace that file with itself.
+        const std::string name = file.filename();
+        fs::create_symlink(name.ends_with(".new") ? name.substr(0, name.size() - 4)
+                           : name == ".draft"     ? "user_data"
+                                                  : "nowhere",
+                           file);
+        return S_IFLNK;
+    }
+    case Planted::pipe: EXPECT_EQ(mkfifo(file.c_str(), 0600), 0); return S_IFIFO;
+    case Planted::socket: {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+        return S_IFSOCK;
+    }
+    case Planted::folder: fs::create_directories(file / "inside"); return S_IFDIR;
+    }
+    return 0;
+}
+
+std::size_t countOfType(const fs::path& folder, mode_t type) {
+    return std::ranges::count_if(namesIn(folder), [&](const std::string& name) {
+        struct stat kind {};
+        return lstat((folder / name).c_str(), &kind) == 0 && (kind.st_mode & S_IFMT) == type;
+    });
+}
+
+// A link, a pipe, a socket or a folder under any name of the game, on a file system with hard links or
+// without: the start goes on, the save is made, and what was planted is kept, with a line that tells where.
+// Only a void staged step list goes, as any void follower does that can be removed.
+TEST(SaveFiles, NothingPlantedStopsAStartOrASave) {
+    for (const bool hasHardLinks : {true, false}) {
+        std::optional<NoHardLinks> noHardLinks;
+        if (!hasHardLinks)
+            noHardLinks.emplace();
+        for (const Planted kind : {Planted::link, Planted::pipe, Planted::socket, Planted::folder}) {
+            for (const std::string name :
+                 {"user_data.new", "step_list.new", ".draft", "user_data", "step_list"}) {
+                SCOPED_TRACE(fmt::format("{} as {}, {}", name, static_cast<int>(kind),
+                                         hasHardLinks ? "with hard links" : "without"));
+                const TempFolder folder;
+                saveAGame(folder, 4);
+                fs::remove(folder.path() / name);
+                const mode_t type = plant(folder.path() / name, kind);
+                const bool isKept = name != "step_list.new" || kind == Planted::folder;
+                {
+                    Session session(folder);
+                    session.saves.load();
+                    EXPECT_EQ(session.loadedGame(), name == "user_data" ? 0 : name == "step_list" ? -1 : 1);
+                    const bool isPrinted = session.hasPrinted(fmt::format("{} is kept as", inQuotes(name)));
+                    EXPECT_EQ(isPrinted, isKept);
+                    session.play(2, 3);
+                    EXPECT_TRUE(session.saves.saveOnExit());
+                }
+                Session next(folder);
+                next.saves.load();
+                EXPECT_EQ(next.loadedGame(), 2);
+                EXPECT_EQ(countOfType(folder.path(), type), isKept ? 1U : 0U);
+            }
+        }
+    }
 }
 
 } // namespace
