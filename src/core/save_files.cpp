@@ -74,8 +74,8 @@ SaveFiles::Found SaveFiles::read() {
     pair_.settle();
     Found found{.names = pair_.current()};
     const auto& [profileName, stepName] = found.names;
-    found.profile = config_.loadObjectDirect(profileName);
-    found.steps = config_.loadObjectDirect(stepName);
+    found.profile = JsonValue::decode(pair_.read(profileName).bytes);
+    found.steps = JsonValue::decode(pair_.read(stepName).bytes);
     // The profile goes last: while it stands, the next start finds what this one found.
     if (exists(profileName) && !found.profile->is_object())
         keeping_ = {.files = {stepName, profileName},

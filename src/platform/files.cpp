@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace zindle {
 namespace {
@@ -64,28 +65,46 @@ bool fill(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
-/// A write as the game makes them, of a draft that goes again: permissions alone do not tell, for root may
-/// write where the file system takes nothing, such as /proc.
-void tryWriting(const fs::path& folder) {
-    const fs::path draft = folder / draftName;
-    unlink(draft.c_str()); // what a kill left
-    Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly));
-    const bool isWritten = file.isOpen() && fill(file, trialBytes) && fsync(file.get()) == 0 &&
-                           close(file.release()) == 0 && unlink(draft.c_str()) == 0;
-    if (!isWritten) {
-        const int reason = errno;
-        unlink(draft.c_str());
-        refuse(folder, {reason, std::generic_category()});
+/// Syncs the names of a folder. EINVAL: the file system has no such thing as syncing a folder.
+bool syncNames(const fs::path& folder) {
+    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened.isOpen() && (fsync(opened.get()) == 0 || errno == EINVAL);
+}
+
+/// Makes the folder and those above it that are missing. A name is on the disk only once the folder that
+/// holds it is synced, so each folder made is synced along with the one that holds it, before any save
+/// counts: else a power cut after a save could take the whole folder.
+void makeFolders(const fs::path& folder, const FileWatch& watch) {
+    std::error_code error;
+    fs::path whole = fs::absolute(folder, error).lexically_normal();
+    if (error)
+        refuse(folder, error);
+    if (whole.filename().empty())
+        whole = whole.parent_path();
+    std::vector<fs::path> missing;
+    struct stat found {};
+    for (fs::path at = whole; stat(at.c_str(), &found) != 0 && errno == ENOENT && at != at.parent_path();
+         at = at.parent_path())
+        missing.push_back(at);
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+        if (mkdir(made->c_str(), 0777) != 0) {
+            if (errno == EEXIST)
+                continue; // another process made it
+            refuse(folder);
+        }
+        if (watch)
+            watch({FileStep::makeFolder, *made});
+        // A folder that cannot be synced is no reason not to play.
+        for (const fs::path& synced : {made->parent_path(), *made})
+            if (syncNames(synced) && watch)
+                watch({FileStep::syncFolder, synced});
     }
 }
 
-/// Makes, locks and tries the folder. The lock is on the folder itself: it needs no file, and it ends with
-/// the process however that ends.
-int claim(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        refuse(folder, error);
+/// Makes and locks the folder. The lock is on the folder itself: it needs no file, and it ends with the
+/// process however that ends.
+int claim(const fs::path& folder, const FileWatch& watch) {
+    makeFolders(folder, watch);
     Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!opened.isOpen() || access(folder.c_str(), W_OK | X_OK) != 0)
         refuse(folder);
@@ -94,7 +113,6 @@ int claim(const fs::path& folder) {
         throw FolderError(fmt::format(
             "Another copy of the game is using {}: close it, or choose another folder with --docs DIR.",
             inQuotes(folder.string())));
-    tryWriting(folder);
     return opened.release();
 }
 
@@ -140,9 +158,17 @@ PlainFile readPlainFile(const fs::path& file, std::uintmax_t largest, Links link
     return {.bytes = std::move(bytes)};
 }
 
-Files::Files(fs::path resources, fs::path documents)
-    : resources_(std::move(resources)), documents_(std::move(documents)),
-      documentsDescriptor_(claim(documents_)) {}
+Files::Files(fs::path resources, fs::path documents, Console console, FileWatch watch)
+    : resources_(std::move(resources)), documents_(std::move(documents)), draft_(documents_ / draftName),
+      console_(std::move(console)), watch_(std::move(watch)),
+      documentsDescriptor_(claim(documents_, watch_)) {
+    try {
+        tryWriting();
+    } catch (...) {
+        close(documentsDescriptor_);
+        throw;
+    }
+}
 
 Files::~Files() {
     close(documentsDescriptor_);
@@ -163,19 +189,19 @@ bool Files::exists(Folder folder, std::string_view name) const {
     return file && fs::exists(fs::symlink_status(*file, ignored));
 }
 
-FileContent Files::read(Folder folder, std::string_view name) const {
+FileContent Files::read(Folder folder, std::string_view name, Links links) const {
     const auto file = path(folder, name);
     if (!file)
         return {ReadStatus::missing};
-    // The documents are the game's own, so a link among them is no file of the game's.
-    PlainFile read =
-        readPlainFile(*file, largestFile, folder == Folder::documents ? Links::refuse : Links::follow);
+    // The documents are the game's own, so a link among them is no file of the game's unless it is asked
+    // for.
+    PlainFile read = readPlainFile(*file, largestFile, folder == Folder::documents ? links : Links::follow);
     if (read.fault != PlainFile::Fault::none)
         return {read.fault == PlainFile::Fault::missing ? ReadStatus::missing : ReadStatus::unreadable};
     return {ReadStatus::ok, std::move(read.bytes)};
 }
 
-bool Files::isSame(std::string_view name, std::string_view other) const {
+bool Files::isSame(std::string_view name, std::string_view other, Links links) const {
     const auto file = path(Folder::documents, name);
     const auto otherFile = path(Folder::documents, other);
     struct stat first {};
@@ -184,17 +210,17 @@ bool Files::isSame(std::string_view name, std::string_view other) const {
         return false;
     if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
         return true;
-    const FileContent content = read(Folder::documents, name);
+    const FileContent content = read(Folder::documents, name, links);
     const FileContent otherContent = read(Folder::documents, other);
     return content && otherContent && content.bytes == otherContent.bytes;
 }
 
 bool Files::write(std::string_view name, std::string_view bytes) {
     const auto file = path(Folder::documents, name);
-    const fs::path draft = documents_ / draftName;
-    if (file && writeDraft(draft, bytes) && move(draft, *file))
+    if (file && writeDraft(bytes) && move(draft_, *file))
         return true;
-    unlink(draft.c_str());
+    if (unlink(draft_.c_str()) == 0)
+        report({FileStep::remove, draft_});
     return false;
 }
 
@@ -208,40 +234,119 @@ bool Files::remove(std::string_view name) {
     const auto file = path(Folder::documents, name);
     if (!file || !may(FileStep::remove))
         return false;
-    return unlink(file->c_str()) == 0 ? syncFolder() : errno == ENOENT;
+    if (unlink(file->c_str()) != 0)
+        return errno == ENOENT;
+    report({FileStep::remove, *file});
+    return syncFolder();
 }
 
-bool Files::keep(std::string_view from, std::string_view to) {
+bool Files::keep(std::string_view from, std::string_view to, Links links) {
     const auto source = path(Folder::documents, from);
     const auto target = path(Folder::documents, to);
     if (!source || !target || !may(FileStep::link))
         return false;
     // Without AT_SYMLINK_FOLLOW a link is kept as the link it is, not as what it points to.
-    if (linkat(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), 0) == 0)
+    if (linkat(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), 0) == 0) {
+        report({FileStep::link, *source, *target});
         return syncFolder();
+    }
     if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP)
         return false; // a full disk, say: the caller tries again later
-    if (const FileContent content = read(Folder::documents, from))
+    if (const FileContent content = read(Folder::documents, from, links))
         return write(to, content.bytes);
-    std::error_code error;
-    return fs::is_directory(fs::symlink_status(*source, error)) && move(*source, *target);
+    struct stat kind {};
+    return lstat(source->c_str(), &kind) == 0 && move(*source, *target);
 }
 
-bool Files::writeDraft(const fs::path& draft, std::string_view bytes) const {
+void Files::report(const FileChange& change) const {
+    if (watch_)
+        watch_(change);
+}
+
+/// A write as the game makes them, of a draft that goes again: permissions alone do not tell, for root may
+/// write where the file system takes nothing, such as /proc.
+void Files::tryWriting() {
+    Descriptor file(
+        clearDraft() ? open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, ownerOnly)
+                     : -1);
+    const bool isCreated = file.isOpen();
+    bool isWritten = isCreated;
+    if (isCreated)
+        report({FileStep::create, draft_});
+    if (isWritten && (isWritten = fill(file, trialBytes)))
+        report({FileStep::fill, draft_, {}, trialBytes});
+    if (isWritten && (isWritten = fsync(file.get()) == 0 && close(file.release()) == 0))
+        report({FileStep::syncFile, draft_});
+    if (isWritten && (isWritten = unlink(draft_.c_str()) == 0))
+        report({FileStep::remove, draft_});
+    if (!isWritten) {
+        const int reason = errno;
+        if (isCreated)
+            unlink(draft_.c_str());
+        refuse(documents_, {reason, std::generic_category()});
+    }
+}
+
+bool Files::clearDraft() const {
+    struct stat kind {};
+    if (lstat(draft_.c_str(), &kind) != 0)
+        return errno == ENOENT;
+    if (S_ISREG(kind.st_mode)) { // what a kill left
+        if (unlink(draft_.c_str()) != 0)
+            return false;
+        report({FileStep::remove, draft_});
+        return true;
+    }
+    // Something that the game never makes, such as a folder or a pipe: it goes aside, where it stops no
+    // write.
+    const std::string draft(draftName);
+    for (int number = 1;; ++number) {
+        const std::string kept = fmt::format("{}.unreadable-{}", draft, number);
+        if (lstat((documents_ / kept).c_str(), &kind) == 0)
+            continue;
+        if (errno != ENOENT || !move(draft_, documents_ / kept))
+            return false;
+        console_.print("ERROR: {} cannot be written; {} is kept as {}", inQuotes(draft), inQuotes(draft),
+                       inQuotes(kept));
+        return true;
+    }
+}
+
+bool Files::writeDraft(std::string_view bytes) const {
     if (!may(FileStep::create))
         return false;
-    Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly));
-    return file.isOpen() && may(FileStep::fill) && fill(file, bytes) && may(FileStep::syncFile) &&
-           fsync(file.get()) == 0 && close(file.release()) == 0;
+    const auto create = [this] {
+        return open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, ownerOnly);
+    };
+    int number = create();
+    if (number < 0 && errno == EEXIST && clearDraft())
+        number = create();
+    Descriptor file(number);
+    if (!file.isOpen())
+        return false;
+    report({FileStep::create, draft_});
+    if (!may(FileStep::fill) || !fill(file, bytes))
+        return false;
+    report({FileStep::fill, draft_, {}, bytes});
+    if (!may(FileStep::syncFile) || fsync(file.get()) != 0 || close(file.release()) != 0)
+        return false;
+    report({FileStep::syncFile, draft_});
+    return true;
 }
 
 bool Files::move(const fs::path& from, const fs::path& to) const {
-    return may(FileStep::rename) && std::rename(from.c_str(), to.c_str()) == 0 && syncFolder();
+    if (!may(FileStep::rename) || std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    report({FileStep::rename, from, to});
+    return syncFolder();
 }
 
 bool Files::syncFolder() const {
     // EINVAL: the file system has no such thing as syncing a folder.
-    return may(FileStep::syncFolder) && (fsync(documentsDescriptor_) == 0 || errno == EINVAL);
+    if (!may(FileStep::syncFolder) || (fsync(documentsDescriptor_) != 0 && errno != EINVAL))
+        return false;
+    report({FileStep::syncFolder, documents_});
+    return true;
 }
 
 } // namespace zindle

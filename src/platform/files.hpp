@@ -1,6 +1,8 @@
 // The application's read-only files and the documents folder, where every change is atomic and durable.
 #pragma once
 
+#include "platform/console.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -39,7 +41,16 @@ enum class Links { follow, refuse };
 PlainFile readPlainFile(const std::filesystem::path& file, std::uintmax_t largest, Links links);
 
 /// What changes to the documents are made of. A write takes the first five, in this order.
-enum class FileStep { create, fill, syncFile, rename, syncFolder, remove, link };
+enum class FileStep { create, fill, syncFile, rename, syncFolder, remove, link, makeFolder };
+
+/// A change that was made to the folders, as tests follow it: a name, the data of a file, or a sync.
+struct FileChange {
+    FileStep step;
+    std::filesystem::path path; ///< the file or folder that changed or was synced; what was renamed or linked
+    std::filesystem::path to;   ///< the new name of a rename or a link
+    std::string_view bytes;     ///< what a fill wrote
+};
+using FileWatch = std::function<void(const FileChange&)>;
 
 /// The documents folder cannot be used. The message is one line that tells the player what to do.
 class FolderError : public std::runtime_error {
@@ -50,7 +61,10 @@ public:
 class Files {
 public:
     /// Makes the documents folder if need be and keeps other copies of the game out. Throws FolderError.
-    Files(std::filesystem::path resources, std::filesystem::path documents);
+    /// Each folder that it makes is synced with the folder that holds it, so that no power cut after a
+    /// save takes the save's folder. `watch` hears of every change that is made, from the first.
+    Files(std::filesystem::path resources, std::filesystem::path documents, Console console = Console(),
+          FileWatch watch = {});
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
     ~Files();
@@ -58,10 +72,12 @@ public:
     /// Nothing for a name that would leave its folder. Every operation treats such a file as missing.
     [[nodiscard]] std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
     [[nodiscard]] bool exists(Folder folder, std::string_view name) const;
-    /// Only a regular file can be read: a link, a folder or a pipe under the name is unreadable.
-    [[nodiscard]] FileContent read(Folder folder, std::string_view name) const;
-    /// Whether two documents are one file, or regular files of the same bytes.
-    [[nodiscard]] bool isSame(std::string_view name, std::string_view other) const;
+    /// Only a regular file can be read: a folder or a pipe under the name is unreadable, and so is a link
+    /// among the documents unless `links` follows it.
+    [[nodiscard]] FileContent read(Folder folder, std::string_view name, Links links = Links::refuse) const;
+    /// Whether two documents are one file, or regular files of the same bytes; `links` is how `name` is read.
+    [[nodiscard]] bool isSame(std::string_view name, std::string_view other,
+                              Links links = Links::refuse) const;
 
     // These change the documents. True means that the change is on the disk. After false the files are as
     // they were, unless only `syncFolder` failed: then the change shows but may not survive a power cut.
@@ -72,9 +88,10 @@ public:
     /// Removing a file that is not there succeeds.
     bool remove(std::string_view name);
     /// Makes `to`, which must not exist, hold what `from` holds, and leaves `from` as it is: a second
-    /// name for the same file, or a copy where the file system has no such thing. A folder, which neither
-    /// can be made of, moves to the new name.
-    [[nodiscard]] bool keep(std::string_view from, std::string_view to);
+    /// name for the same file, or a copy, read as `links` says, where the file system has no such thing.
+    /// What neither can be made of holds no game, such as a folder, a pipe or a link elsewhere: it moves to
+    /// the new name, out of the way.
+    [[nodiscard]] bool keep(std::string_view from, std::string_view to, Links links = Links::refuse);
 
     /// Lets tests break a change. It is asked before each step: false fails the step as a full disk would,
     /// and an exception leaves the folder as a kill at that point would.
@@ -82,12 +99,20 @@ public:
 
 private:
     [[nodiscard]] bool may(FileStep step) const { return !beforeStep || beforeStep(step); }
-    [[nodiscard]] bool writeDraft(const std::filesystem::path& draft, std::string_view bytes) const;
+    void report(const FileChange& change) const;
+    /// Tries a write as the game makes them. Throws FolderError.
+    void tryWriting();
+    /// Makes way for the draft: what a kill left of it goes, and what cannot go is kept aside.
+    [[nodiscard]] bool clearDraft() const;
+    [[nodiscard]] bool writeDraft(std::string_view bytes) const;
     [[nodiscard]] bool move(const std::filesystem::path& from, const std::filesystem::path& to) const;
     [[nodiscard]] bool syncFolder() const;
 
     std::filesystem::path resources_;
     std::filesystem::path documents_;
+    std::filesystem::path draft_;
+    Console console_;
+    FileWatch watch_;
     int documentsDescriptor_; // holds the lock
 };
 

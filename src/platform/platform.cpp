@@ -6,7 +6,7 @@ namespace zindle {
 
 Platform::Platform(const PlatformSetup& setup)
     : console(setup.console), device(setup.device), clock(setup.virtualWallStart), random(setup.seed),
-      timers(clock), tweens(clock), files(setup.resources, setup.documents),
+      timers(clock), tweens(clock), files(setup.resources, setup.documents, console, setup.watchFiles),
       audio(files, console, setup.isVirtual()),
       http(files, clock, timers, setup.isVirtual() && !setup.isNetworkInRealTime),
       system(console, setup.isVirtual()), pictures(setup.resources), stage(device.screen),

@@ -36,6 +36,8 @@ struct PlatformSetup {
     /// With virtual time, transfers still go on in real time and no frame waits for one, as in the window:
     /// for measuring what frames cost while replies arrive.
     bool isNetworkInRealTime = false;
+    /// Hears of every change that the platform makes to the folders, from the making of the documents on.
+    FileWatch watchFiles;
 
     [[nodiscard]] bool isVirtual() const { return virtualWallStart.has_value(); }
 };

@@ -1,3 +1,5 @@
+#include "platform/quoted.hpp"
+#include "support/no_hard_links.hpp"
 #include "support/test_core.hpp"
 
 #include <gmock/gmock.h>
@@ -5,6 +7,10 @@
 
 #include <fstream>
 #include <set>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace zindle {
 namespace {
@@ -20,7 +26,9 @@ bool isGameRecord(const Json& record) {
 
 /// One run of the game on a folder, up to but without the load.
 struct Session : TestPlatform {
-    explicit Session(const TempFolder& folder) : TestPlatform({.documents = folder.path()}) {}
+    explicit Session(const TempFolder& folder) : Session(folder.path()) {}
+    explicit Session(const fs::path& documents, FileWatch watch = {})
+        : TestPlatform({.documents = documents, .watchFiles = std::move(watch)}) {}
 
     /// Plays a new game. Its number goes into the score and into every record.
     void play(int game, int steps) {
@@ -63,11 +71,15 @@ bool strike(Session& session, Mishap mishap, int atStep, const Action& work) {
     return step > atStep;
 }
 
-std::vector<std::string> namesIn(const TempFolder& folder) {
+std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
+    for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename());
     return names;
+}
+
+std::vector<std::string> namesIn(const TempFolder& folder) {
+    return namesIn(folder.path());
 }
 
 std::string contentOf(const fs::path& file) {
@@ -80,9 +92,9 @@ void put(const TempFolder& folder, std::string_view name, std::string_view conte
 }
 
 /// Whether some file of the folder holds exactly that.
-bool isHeld(const TempFolder& folder, const std::string& content) {
-    return std::ranges::any_of(
-        namesIn(folder), [&](const std::string& name) { return contentOf(folder.path() / name) == content; });
+bool isHeld(const fs::path& folder, const std::string& content) {
+    return std::ranges::any_of(namesIn(folder),
+                               [&](const std::string& name) { return contentOf(folder / name) == content; });
 }
 
 /// A session that has saved game 1 and has since played game 2, whose steps reuse its keys.
@@ -355,13 +367,13 @@ struct Finding {
     std::vector<std::string> kept; ///< what must stay in the folder
 };
 
-void lay(const TempFolder& folder, const Finding& finding) {
+void lay(const fs::path& folder, const Finding& finding) {
     for (const auto& [name, content] : {std::pair{"user_data", finding.live.profile},
                                         {"step_list", finding.live.steps},
                                         {"user_data.new", finding.staged.profile},
                                         {"step_list.new", finding.staged.steps}})
         if (!content.empty())
-            put(folder, name, content);
+            std::ofstream(folder / name) << content;
 }
 
 std::string changed(const std::string& json, const std::function<void(Json&)>& change) {
@@ -415,7 +427,7 @@ TEST_P(AtEveryFileChange, TheNextStartFindsAWholeGameAndEveryDamagedFile) {
         for (int change = 0; wasHit; ++change) {
             SCOPED_TRACE(fmt::format("{}, stopped at change {}", finding.what, change));
             const TempFolder folder;
-            lay(folder, finding);
+            lay(folder.path(), finding);
             {
                 Session session(folder);
                 wasHit = strike(session, GetParam(), change, [&] {
@@ -432,12 +444,274 @@ TEST_P(AtEveryFileChange, TheNextStartFindsAWholeGameAndEveryDamagedFile) {
                 games.insert(playedGame);
                 EXPECT_THAT(games, testing::Contains(next.loadedGame()));
                 for (const std::string& content : finding.kept)
-                    EXPECT_TRUE(isHeld(folder, content)) << content.substr(0, 40);
+                    EXPECT_TRUE(isHeld(folder.path(), content)) << content.substr(0, 40);
             }
             const std::vector<std::string> names = namesIn(folder);
             Session(folder).saves.load();
             EXPECT_THAT(namesIn(folder), testing::UnorderedElementsAreArray(names));
         }
+    }
+}
+
+/// The folders below a root as a power cut may leave them. Files and folders are nodes, and each change
+/// is recorded as what it does to them, so that a state can be built of any of the changes. Data is on the
+/// disk once its file is synced, and a name (made, moved, linked or removed) once its folder is; before,
+/// a change may or may not be there, whatever became of those before and after it.
+class PowerCuts {
+public:
+    struct Node {
+        bool isFolder = false;
+        std::string bytes;
+        std::map<std::string, std::size_t> entries;
+    };
+    using Nodes = std::vector<Node>;
+    /// A state that a cut may leave, and whether only the newer game may stand in it.
+    struct State {
+        Nodes nodes;
+        bool isSaved = false;
+    };
+
+    /// Takes what is below the root as on the disk.
+    explicit PowerCuts(fs::path root) : root_(std::move(root)) {
+        nodes_.push_back({.isFolder = true});
+        scan(root_, 0);
+        before_ = nodes_;
+    }
+
+    void record(const FileChange& change) {
+        if (change.step == FileStep::syncFile || change.step == FileStep::syncFolder) {
+            add({Change::sync, find(change.path)});
+            return;
+        }
+        const std::size_t folder = find(change.path.parent_path());
+        const std::string name = change.path.filename();
+        const auto named = [&] { return nodes_[folder].entries.at(name); };
+        switch (change.step) {
+        case FileStep::create:
+        case FileStep::makeFolder:
+            nodes_.push_back({.isFolder = change.step == FileStep::makeFolder});
+            add({Change::bind, nodes_.size() - 1, folder, name});
+            break;
+        case FileStep::fill: add({Change::data, named(), {}, {}, {}, std::string(change.bytes)}); break;
+        case FileStep::rename:
+            ASSERT_EQ(change.path.parent_path(), change.to.parent_path());
+            add({Change::move, named(), folder, name, change.to.filename()});
+            break;
+        case FileStep::link:
+            add({Change::bind, named(), find(change.to.parent_path()), change.to.filename()});
+            break;
+        case FileStep::remove: add({Change::unbind, named(), folder, name}); break;
+        default: break;
+        }
+    }
+
+    /// From here on, the newer game is on the disk.
+    void markSaved() { savedAt_ = changes_.size(); }
+
+    /// Every state that a power cut after any change may leave, each once.
+    [[nodiscard]] std::map<std::string, State> states() const {
+        std::map<std::string, State> states;
+        for (std::size_t cut = 0; cut <= changes_.size(); ++cut) {
+            std::vector<std::size_t> pending;
+            for (std::size_t change = 0; change < cut; ++change)
+                if (changes_[change].kind != Change::sync && !isDurable(change, cut))
+                    pending.push_back(change);
+            // The game syncs as it goes, so few changes are ever pending at once.
+            EXPECT_LE(pending.size(), 12U) << "at change " << cut;
+            if (pending.size() > 12)
+                return states;
+            for (std::uint32_t chosen = 0; chosen < 1U << pending.size(); ++chosen) {
+                Nodes nodes = before_;
+                for (std::size_t made = nodes.size(); made < nodes_.size(); ++made)
+                    nodes.push_back({.isFolder = nodes_[made].isFolder});
+                for (std::size_t change = 0, next = 0; change < cut; ++change) {
+                    const bool isPending = next < pending.size() && pending[next] == change;
+                    if (!isPending || (chosen >> next & 1U) != 0)
+                        apply(nodes, changes_[change]);
+                    next += isPending ? 1 : 0;
+                }
+                State& state = states[describe(nodes)];
+                state.isSaved = state.isSaved || cut >= savedAt_;
+                state.nodes = std::move(nodes);
+            }
+        }
+        return states;
+    }
+
+    /// Makes the state's files below another root.
+    static void lay(const Nodes& nodes, const fs::path& root) {
+        std::map<std::size_t, fs::path> laid;
+        const std::function<void(std::size_t, const fs::path&)> layFolder = [&](std::size_t folder,
+                                                                                const fs::path& at) {
+            for (const auto& [name, node] : nodes[folder].entries) {
+                const fs::path path = at / name;
+                if (nodes[node].isFolder) {
+                    fs::create_directory(path);
+                    layFolder(node, path);
+                } else if (laid.contains(node)) {
+                    fs::create_hard_link(laid[node], path);
+                } else {
+                    std::ofstream(path) << nodes[node].bytes;
+                    laid[node] = path;
+                }
+            }
+        };
+        layFolder(0, root);
+    }
+
+private:
+    struct Change {
+        enum Kind { bind, unbind, move, data, sync } kind;
+        std::size_t node; ///< what is named, filled or synced
+        std::size_t folder = 0;
+        std::string name;
+        std::string to;
+        std::string bytes;
+    };
+
+    void scan(const fs::path& folder, std::size_t node) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            nodes_.push_back(
+                {.isFolder = entry.is_directory(), .bytes = entry.is_directory() ? "" : contentOf(entry)});
+            const std::size_t added = nodes_.size() - 1;
+            nodes_[node].entries[entry.path().filename()] = added;
+            if (entry.is_directory())
+                scan(entry.path(), added);
+        }
+    }
+
+    [[nodiscard]] std::size_t find(const fs::path& path) const {
+        std::size_t node = 0;
+        for (const fs::path& part : path.lexically_relative(root_))
+            if (part != ".")
+                node = nodes_[node].entries.at(part);
+        return node;
+    }
+
+    void add(const Change& change) {
+        apply(nodes_, change);
+        changes_.push_back(change);
+    }
+
+    static void apply(Nodes& nodes, const Change& change) {
+        auto& entries = nodes[change.folder].entries;
+        const auto unbind = [&](const std::string& name) {
+            if (const auto found = entries.find(name); found != entries.end() && found->second == change.node)
+                entries.erase(found);
+        };
+        switch (change.kind) {
+        case Change::bind: entries[change.name] = change.node; break;
+        case Change::unbind: unbind(change.name); break;
+        case Change::move:
+            unbind(change.name);
+            entries[change.to] = change.node;
+            break;
+        case Change::data: nodes[change.node].bytes = change.bytes; break;
+        case Change::sync: break;
+        }
+    }
+
+    /// Whether a sync between the change and the cut has put it on the disk.
+    [[nodiscard]] bool isDurable(std::size_t change, std::size_t cut) const {
+        const Change& made = changes_[change];
+        const std::size_t synced = made.kind == Change::data ? made.node : made.folder;
+        return std::any_of(changes_.begin() + static_cast<std::ptrdiff_t>(change) + 1,
+                           changes_.begin() + static_cast<std::ptrdiff_t>(cut), [&](const Change& sync) {
+                               return sync.kind == Change::sync && sync.node == synced;
+                           });
+    }
+
+    /// The names and bytes below the root, and which names are one file.
+    static std::string describe(const Nodes& nodes) {
+        std::map<std::size_t, std::size_t> numbers;
+        const std::function<std::string(std::size_t)> folderOf = [&](std::size_t folder) {
+            std::string text = "{";
+            for (const auto& [name, node] : nodes[folder].entries) {
+                text += fmt::format("{:?}:", name);
+                if (nodes[node].isFolder)
+                    text += folderOf(node);
+                else if (const auto [number, isNew] = numbers.try_emplace(node, numbers.size()); isNew)
+                    text += fmt::format("#{}={:?}", number->second, nodes[node].bytes);
+                else
+                    text += fmt::format("#{}", number->second);
+                text += ",";
+            }
+            return text + "}";
+        };
+        return folderOf(0);
+    }
+
+    fs::path root_;
+    Nodes nodes_; ///< as they are now
+    Nodes before_;
+    std::vector<Change> changes_;
+    std::size_t savedAt_ = SIZE_MAX;
+};
+
+// A start, some play and its save, on a folder as a start may find it. A power cut may come after any change
+// that they make to the folders, and leave any of the changes that were not yet synced. On every state that
+// it may leave, the next start takes up the older or the newer game, whole; once the save was done, only the
+// newer; and never a new profile where a game was saved. Nothing damaged is lost.
+TEST(SaveFiles, APowerCutLeavesTheOlderOrTheNewerGame) {
+    constexpr int playedGame = 3;
+    const SavedFiles first = savedFiles(1, 12);
+    const SavedFiles second = savedFiles(2, 5);
+    const std::string loud = changed(first.profile, [](Json& p) { p["soundVolume"] = "loud"; });
+    const std::string torn = R"({"step_normal_1": {"ga)";
+    const struct {
+        Finding finding;
+        bool isFolderMade; ///< before the start
+        bool hasHardLinks;
+    } cases[] = {
+        {{"a first start", {}, {}, {0}}, false, true},
+        {{"a save after moves", first, {}, {1}}, true, true},
+        {{"a damaged start", {loud, first.steps}, {}, {1}, {loud, first.steps}}, true, true},
+        {{"a damaged start without hard links", {loud, first.steps}, {}, {1}, {loud, first.steps}},
+         true,
+         false},
+        {{"a staged change", first, second, {2}}, true, true},
+        {{"a staged change with a torn leader", first, {torn, second.steps}, {1}, {torn, second.steps}},
+         true,
+         false},
+    };
+    for (const auto& [finding, isFolderMade, hasHardLinks] : cases) {
+        SCOPED_TRACE(finding.what);
+        std::optional<NoHardLinks> noHardLinks;
+        if (!hasHardLinks)
+            noHardLinks.emplace();
+        const TempFolder root;
+        const fs::path documents = root.path() / "zindle" / "phone";
+        if (isFolderMade) {
+            fs::create_directories(documents);
+            lay(documents, finding);
+        }
+        PowerCuts cuts(root.path());
+        {
+            Session session(documents, [&](const FileChange& change) { cuts.record(change); });
+            session.saves.load();
+            EXPECT_THAT(finding.games, testing::Contains(session.loadedGame()));
+            session.play(playedGame, 7);
+            ASSERT_TRUE(session.saves.saveOnExit());
+            cuts.markSaved();
+        }
+        const auto states = cuts.states();
+        std::size_t saved = 0;
+        for (const auto& [description, state] : states) {
+            SCOPED_TRACE(description.substr(0, 300));
+            const TempFolder after;
+            PowerCuts::lay(state.nodes, after.path());
+            Session next(after.path() / "zindle" / "phone");
+            next.saves.load();
+            std::set<std::int64_t> games{playedGame};
+            if (!state.isSaved)
+                games.insert(finding.games.begin(), finding.games.end());
+            EXPECT_THAT(games, testing::Contains(next.loadedGame()));
+            for (const std::string& content : finding.kept)
+                EXPECT_TRUE(isHeld(after.path() / "zindle" / "phone", content)) << content.substr(0, 40);
+            saved += state.isSaved ? 1 : 0;
+        }
+        EXPECT_GT(states.size(), 5U);
+        EXPECT_GT(saved, 0U);
     }
 }
 
@@ -475,6 +749,101 @@ TEST(SaveFiles, AStagedLinkIsNoFileOfTheGame) {
     EXPECT_EQ(next.loadedGame(), 1);
     EXPECT_TRUE(fs::is_symlink(folder.path() / "user_data.new.unreadable-1"));
     EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
+}
+
+TEST(SaveFiles, ALinkedPairIsPlayedOnAndThenReplacedByPlainFiles) {
+    const TempFolder folder;
+    const TempFolder elsewhere;
+    saveAGame(folder, 4);
+    for (const char* name : {"user_data", "step_list"}) {
+        fs::rename(folder.path() / name, elsewhere.path() / name);
+        fs::create_symlink(elsewhere.path() / name, folder.path() / name);
+    }
+    const std::string profile = contentOf(elsewhere.path() / "user_data");
+    {
+        Session session(folder);
+        session.saves.load();
+        EXPECT_EQ(session.loadedGame(), 1);
+        EXPECT_EQ(session.userData.gameSetting.normal.step, 4);
+        EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list"));
+        session.play(2, 3);
+        EXPECT_TRUE(session.saves.saveOnExit());
+    }
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "step_list"));
+    EXPECT_EQ(contentOf(elsewhere.path() / "user_data"), profile);
+    EXPECT_EQ(gameAfterRestart(folder), 2);
+}
+
+/// What may be put by hand under a name of the game: the type that `lstat` tells of it.
+enum class Planted { link, pipe, socket, folder };
+
+mode_t plant(const fs::path& file, Planted kind) {
+    switch (kind) {
+    case Planted::link: {
+        // Staged, a link to the file in force would replace that file with itself.
+        const std::string name = file.filename();
+        fs::create_symlink(name.ends_with(".new") ? name.substr(0, name.size() - 4)
+                           : name == ".draft"     ? "user_data"
+                                                  : "nowhere",
+                           file);
+        return S_IFLNK;
+    }
+    case Planted::pipe: EXPECT_EQ(mkfifo(file.c_str(), 0600), 0); return S_IFIFO;
+    case Planted::socket: {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+        return S_IFSOCK;
+    }
+    case Planted::folder: fs::create_directories(file / "inside"); return S_IFDIR;
+    }
+    return 0;
+}
+
+std::size_t countOfType(const fs::path& folder, mode_t type) {
+    return std::ranges::count_if(namesIn(folder), [&](const std::string& name) {
+        struct stat kind {};
+        return lstat((folder / name).c_str(), &kind) == 0 && (kind.st_mode & S_IFMT) == type;
+    });
+}
+
+// A link, a pipe, a socket or a folder under any name of the game, on a file system with hard links or
+// without: the start goes on, the save is made, and what was planted is kept, with a line that tells where.
+// Only a void staged step list goes, as any void follower does that can be removed.
+TEST(SaveFiles, NothingPlantedStopsAStartOrASave) {
+    for (const bool hasHardLinks : {true, false}) {
+        std::optional<NoHardLinks> noHardLinks;
+        if (!hasHardLinks)
+            noHardLinks.emplace();
+        for (const Planted kind : {Planted::link, Planted::pipe, Planted::socket, Planted::folder}) {
+            for (const std::string name :
+                 {"user_data.new", "step_list.new", ".draft", "user_data", "step_list"}) {
+                SCOPED_TRACE(fmt::format("{} as {}, {}", name, static_cast<int>(kind),
+                                         hasHardLinks ? "with hard links" : "without"));
+                const TempFolder folder;
+                saveAGame(folder, 4);
+                fs::remove(folder.path() / name);
+                const mode_t type = plant(folder.path() / name, kind);
+                const bool isKept = name != "step_list.new" || kind == Planted::folder;
+                {
+                    Session session(folder);
+                    session.saves.load();
+                    EXPECT_EQ(session.loadedGame(), name == "user_data" ? 0 : name == "step_list" ? -1 : 1);
+                    const bool isPrinted = session.hasPrinted(fmt::format("{} is kept as", inQuotes(name)));
+                    EXPECT_EQ(isPrinted, isKept);
+                    session.play(2, 3);
+                    EXPECT_TRUE(session.saves.saveOnExit());
+                }
+                Session next(folder);
+                next.saves.load();
+                EXPECT_EQ(next.loadedGame(), 2);
+                EXPECT_EQ(countOfType(folder.path(), type), isKept ? 1U : 0U);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -41,7 +41,8 @@ void dropPrivileges() {
 
 } // namespace
 
-ChildProgram::ChildProgram(std::string_view program, std::vector<std::string> arguments) {
+ChildProgram::ChildProgram(std::string_view program, std::vector<std::string> arguments,
+                           std::vector<std::string> environment) {
     arguments.insert(arguments.begin(),
                      std::filesystem::read_symlink("/proc/self/exe").parent_path() / program);
     std::vector<char*> words;
@@ -60,6 +61,8 @@ ChildProgram::ChildProgram(std::string_view program, std::vector<std::string> ar
         dup2(err.writing(), STDERR_FILENO);
         std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit then fails, as on a full disk
         dropPrivileges();
+        for (std::string& variable : environment)
+            putenv(variable.data());
         execv(words[0], words.data());
         _exit(EXIT_FAILURE);
     }

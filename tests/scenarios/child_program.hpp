@@ -13,7 +13,9 @@ namespace zindle {
 class ChildProgram {
 public:
     /// It runs without privileges, so that file permissions hold for it even when root runs the tests.
-    ChildProgram(std::string_view program, std::vector<std::string> arguments);
+    /// `environment` holds variables ("NAME=value") that it gets besides this process's own.
+    ChildProgram(std::string_view program, std::vector<std::string> arguments,
+                 std::vector<std::string> environment = {});
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;
     ~ChildProgram();

@@ -29,6 +29,10 @@ FilePair::Names FilePair::current() const {
     return {staged(leader_), isStaged(follower_) ? staged(follower_) : follower_};
 }
 
+FileContent FilePair::read(std::string_view name) const {
+    return files_.read(Folder::documents, name, linksOf(name));
+}
+
 bool FilePair::write(std::string_view leaderBytes, std::string_view followerBytes) {
     // A leader still staged from an earlier change would vouch for a follower that is not its own.
     if (!settle())
@@ -46,11 +50,15 @@ bool FilePair::keep(std::span<const std::string> names, std::string_view label, 
     const std::string ending = keptEnding(present, label);
     for (const std::string& name : present) {
         const std::string kept = name + ending;
-        if (!files_.exists(Folder::documents, kept) && !files_.keep(name, kept))
+        if (!files_.exists(Folder::documents, kept) && !files_.keep(name, kept, linksOf(name)))
             return false;
         console_.print("ERROR: {}; {} is kept as {}", reason, inQuotes(name), inQuotes(kept));
     }
     return true;
+}
+
+Links FilePair::linksOf(std::string_view name) const {
+    return name == leader_ || name == follower_ ? Links::follow : Links::refuse;
 }
 
 bool FilePair::isStaged(std::string_view name) const {
@@ -103,7 +111,7 @@ std::string FilePair::keptEnding(std::span<const std::string> names, std::string
         std::string ending = fmt::format(".{}-{}", label, number);
         const auto isFree = [&](const std::string& name) {
             const std::string kept = name + ending;
-            return !files_.exists(Folder::documents, kept) || files_.isSame(name, kept);
+            return !files_.exists(Folder::documents, kept) || files_.isSame(name, kept, linksOf(name));
         };
         if (std::ranges::all_of(names, isFree))
             return ending;

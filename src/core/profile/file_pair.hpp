@@ -38,6 +38,12 @@ public:
     /// whole change.
     [[nodiscard]] Names current() const;
 
+    /// Reads one of the names. The pair's own are read through a symbolic link too, as the file that it
+    /// names, so that a save kept elsewhere is played on; a save then puts a plain file in the link's place.
+    /// A staged name is read only as the regular file that it is: staged, a link to the pair in force
+    /// would replace that pair with itself.
+    [[nodiscard]] FileContent read(std::string_view name) const;
+
     /// After false, the old pair or the new one stands.
     bool write(std::string_view leaderBytes, std::string_view followerBytes);
 
@@ -47,6 +53,7 @@ public:
     bool keep(std::span<const std::string> names, std::string_view label, std::string_view reason);
 
 private:
+    [[nodiscard]] Links linksOf(std::string_view name) const;
     [[nodiscard]] bool isStaged(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> stagedNames() const;
     [[nodiscard]] bool isChangeWhole() const;

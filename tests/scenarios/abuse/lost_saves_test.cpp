@@ -4,7 +4,9 @@
 #include "scenarios/child_program.hpp"
 
 #include <climits>
+#include <cstdlib>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zindle {
@@ -49,14 +51,16 @@ protected:
 
     ~SavedGame() override { fs::permissions(documents.path(), fs::perms::owner_all); }
 
-    void launch() {
-        drive.emplace("zindle-drive", std::vector<std::string>{"--docs", documents.path(), "--seed",
-                                                               std::to_string(++launches_)});
+    void launch(std::vector<std::string> environment = {}) {
+        drive.emplace(
+            "zindle-drive",
+            std::vector<std::string>{"--docs", documents.path(), "--seed", std::to_string(++launches_)},
+            std::move(environment));
     }
 
     /// Starts the program again, and gives the game that it takes up.
-    Json continueGame() {
-        launch();
+    Json continueGame(std::vector<std::string> environment = {}) {
+        launch(std::move(environment));
         (*drive)("open screen_level");
         return progress();
     }
@@ -153,6 +157,59 @@ TEST_F(SavedGame, OutlivesAFullDisk) {
 TEST_F(SavedGame, OutlivesAFolderThatTurnsReadOnly) {
     expectToSurvive([&] { fs::permissions(documents.path(), fs::perms::owner_read | fs::perms::owner_exec); },
                     [&] { fs::permissions(documents.path(), fs::perms::owner_all); });
+}
+
+/// The variables under which the drive's link and linkat fail, as on some network and FUSE file systems.
+std::vector<std::string> withoutHardLinks() {
+    const fs::path library = fs::read_symlink("/proc/self/exe").parent_path() / "no-hard-links.so";
+    const char* const sanitizing = std::getenv("ASAN_OPTIONS");
+    // The sanitizers' runtime would insist on coming first.
+    return {"LD_PRELOAD=" + library.string(),
+            fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", sanitizing ? sanitizing : "")};
+}
+
+TEST_F(SavedGame, ContinuesAProfileThatIsALink) {
+    const TempFolder elsewhere;
+    fs::rename(documents.path() / "user_data", elsewhere.path() / "user_data");
+    fs::create_symlink(elsewhere.path() / "user_data", documents.path() / "user_data");
+    EXPECT_EQ(continueGame(), saved);
+    saved = playOn();
+    (*drive)("life suspend");
+    EXPECT_EQ(drive->finish(), 0);
+    EXPECT_FALSE(fs::is_symlink(documents.path() / "user_data")) << "the save puts a file in its place";
+    EXPECT_EQ(continueGame(), saved);
+    EXPECT_EQ(fileNames(), thePair);
+}
+
+TEST_F(SavedGame, ALinkOrAPipeUnderAStagedNameStopsNoSaveWhereHardLinksFail) {
+    for (const char* staged : {"user_data.new", "step_list.new"}) {
+        for (const bool isLink : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} as a {}", staged, isLink ? "link" : "pipe"));
+            const fs::path planted = documents.path() / staged;
+            if (isLink)
+                fs::create_symlink(planted.stem(), planted);
+            else
+                ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+            EXPECT_EQ(continueGame(withoutHardLinks()), saved);
+            saved = playOn();
+            (*drive)("life suspend");
+            EXPECT_EQ(drive->finish(), 0);
+            EXPECT_THAT(drive->errors, testing::Not(HasSubstr("could not be saved")));
+            EXPECT_EQ(continueGame(), saved);
+            EXPECT_EQ(drive->finish(), 0);
+            for (const std::string& name : fileNames())
+                if (!thePair.contains(name))
+                    fs::remove(documents.path() / name);
+        }
+    }
+}
+
+TEST_F(SavedGame, AFolderUnderTheDraftsNameStopsNoStart) {
+    fs::create_directories(documents.path() / ".draft" / "inside");
+    EXPECT_EQ(continueGame(), saved);
+    EXPECT_EQ(drive->finish(), 0);
+    EXPECT_THAT(drive->errors, HasSubstr(R"(".draft" is kept as ".draft.unreadable-1")"));
+    EXPECT_TRUE(fs::exists(documents.path() / ".draft.unreadable-1" / "inside"));
 }
 
 /// A folder as a start may find it, and the classic step of the game that it holds.
