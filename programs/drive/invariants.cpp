@@ -19,6 +19,12 @@ std::optional<std::string> findPopupFault(const Platform& platform, const clsBox
 }
 
 std::optional<std::string> findRecordFault(const Application& app, const clsBoxField& field) {
+    // The start judged the saved steps by the size that the field would take, before there was one.
+    const Extent board = field.boxes().extent();
+    if (const Extent judged = fieldExtent(app.ui); board != judged)
+        return fmt::format(
+            "the board has {} columns and {} rows, but the saved steps were judged by {} and {}", board.xDim,
+            board.yDim, judged.xDim, judged.yDim);
     const int step = app.userData.gameSetting.normal.step;
     // A game whose record was lost on the disk starts from an empty board, and has one again at the refill.
     if (app.config.currGameMode == GameMode::normal && !app.config.stepList.contains(stepKey(step)) &&

@@ -132,13 +132,23 @@ AccountSettings accountFrom(const Words& words) {
     return account;
 }
 
+/// The board follows from the screen and a saved game fits only its own board, so each screen keeps its
+/// game apart: "phone" for the device's own, "phone-640x1136" for another.
+std::string folderOfScreen(const std::string& device, Size screen, Size own) {
+    if (screen == own)
+        return device;
+    return fmt::format("{}-{}x{}", device, screen.width, screen.height);
+}
+
 PlatformSetup platformFrom(const Words& words, Program program) {
     PlatformSetup setup{.device = deviceNamed(words.device), .resources = findAssetFolder()};
+    const Size own = setup.device.screen;
     if (words.size)
         setup.device.screen = readSize(*words.size);
     setup.device.uiLanguage = words.lang ? words.lang : localeLanguage();
     setup.documents =
-        words.docs ? std::filesystem::path(*words.docs) : userDataFolder() / "zindle" / words.device;
+        words.docs ? std::filesystem::path(*words.docs)
+                   : userDataFolder() / "zindle" / folderOfScreen(words.device, setup.device.screen, own);
     setup.seed = std::random_device()();
     if (program == Program::drive) {
         const std::uint32_t seed = words.seed ? readSeed(*words.seed) : 1;
@@ -157,7 +167,9 @@ void describe(CLI::App& parser, Words& words, Program program) {
     option("--device", "NAME", words.device, "phone (the default), tablet, android or simulator");
     option("--size", "WxH", words.size, "another portrait screen, 320x480 to 2048x3072");
     option("--lang", "TEXT", words.lang, "the device's language: en, ru, de or ua; default: the locale's");
-    option("--docs", "DIR", words.docs, "where the game is saved; default: ~/.local/share/zindle/<device>");
+    option("--docs", "DIR", words.docs,
+           "where the game is saved; default: ~/.local/share/zindle/<device>, or <device>-WxH for another "
+           "--size");
     option("--server", "URL", words.server, "the maker's server; default: a stand-in inside the program");
     option("--settings", "FILE", words.settings, "a JSON object of account settings, such as cryptKey");
     if (program == Program::drive)

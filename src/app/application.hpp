@@ -9,6 +9,7 @@
 #include "core/stats.hpp"
 #include "core/user_data.hpp"
 #include "game/effects/fx_library.hpp"
+#include "game/field_extent.hpp"
 #include "game/game_services.hpp"
 #include "game/rules/step_record.hpp"
 #include "menus/announcements/announcements.hpp"
@@ -33,7 +34,9 @@ public:
     Platform& platform;
     Config config;
     UserData userData;
-    SaveFiles saves{platform, config, userData, isSoundStepRecord};
+    // The saves are read in the body of the constructor, when `ui` is there to tell the board's size.
+    SaveFiles saves{platform, config, userData,
+                    [this](const Json& record) { return isSoundStepRecord(record, fieldExtent(ui)); }};
     clsConnect connect{platform, config};
     clsStats stats{config, userData, connect};
     clsPlayer player{platform};

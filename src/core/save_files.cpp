@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace zindle {
 namespace {
 
@@ -25,7 +27,7 @@ std::string damage(const std::vector<std::string>& names, std::string_view kind)
 } // namespace
 
 SaveFiles::SaveFiles(Platform& platform, Config& config, UserData& userData, RecordCheck isSoundStep)
-    : platform_(platform), config_(config), userData_(userData), isSoundStep_(isSoundStep),
+    : platform_(platform), config_(config), userData_(userData), isSoundStep_(std::move(isSoundStep)),
       pair_(platform.files, platform.console, profileFile, stepFile, isWholeObject) {}
 
 void SaveFiles::load() {

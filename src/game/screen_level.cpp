@@ -5,13 +5,12 @@
 #include "game/bars/bottom_bar.hpp"
 #include "game/bars/top_bar.hpp"
 #include "game/field/box_field.hpp"
+#include "game/field_extent.hpp"
 #include "game/popups/game_popups.hpp"
 #include "layouts/z__clsMainScreen.hpp"
 
 namespace zindle {
 namespace {
-
-constexpr double gapAboveBottomBar = 15;
 
 bool isOpen(const Handle<PopupFrame>& popup) {
     return popup && !popup->isClosing();

@@ -226,22 +226,28 @@ TEST(StepRecord, ShowsWhatCanBeReadOfADamagedOne) {
         EXPECT_EQ(textOf(readStepRecord(Json::parse(text), {2, 2}).board), board) << text;
 }
 
-TEST(StepRecord, IsSoundInTheShapeThatTheGameWrites) {
-    EXPECT_TRUE(isSoundStepRecord(toJson({boardOf({"r+B*", ".c"}), {{{2, 2}}, {1, 0}}})));
-    EXPECT_TRUE(isSoundStepRecord(toJson({boardOf({"."}), {}})));
+TEST(StepRecord, IsSoundInTheShapeThatTheGameWritesOnABoardOfItsSize) {
+    EXPECT_TRUE(isSoundStepRecord(toJson({boardOf({"r+B*", ".c"}), {{{2, 2}}, {1, 0}}}), {2, 2}));
+    EXPECT_TRUE(isSoundStepRecord(toJson({boardOf({"."}), {}}), {1, 1}));
     const std::pair<const char*, bool> cases[] = {
-        {R"({"state": [["red", "pink"], []], "subType": [["nuke"]], "move": {"newer": 1}})", true},
-        {R"({"state": [["red"]]})", true},
+        {R"({"state": [["red", "pink"], ["0", "x"]], "subType": [["nuke", "0"], ["0", "0"]], "move": {"a": 1}})",
+         true},
+        {R"({"state": [["red", "0"], ["0", "0"]]})", true},
         {"7", false},
-        {R"({"subType": [["0"]], "move": {}})", false},
+        {R"({"subType": [["0", "0"], ["0", "0"]], "move": {}})", false},
         {R"({"state": "red"})", false},
-        {R"({"state": ["red"]})", false},
-        {R"({"state": [["red", 0]]})", false},
-        {R"({"state": [["red"]], "subType": 0})", false},
-        {R"({"state": [["red"]], "move": []})", false},
+        {R"({"state": ["red", "red"]})", false},
+        {R"({"state": [["red", 0], ["0", "0"]]})", false},
+        {R"({"state": [["red", "0"], ["0", "0"]], "subType": 0})", false},
+        {R"({"state": [["red", "0"], ["0", "0"]], "move": []})", false},
+        {R"({"state": [["red", "0"]]})", false},
+        {R"({"state": [["red", "0"], ["0", "0"], ["0", "0"]]})", false},
+        {R"({"state": [["red", "0"], ["0"]]})", false},
+        {R"({"state": [["red", "0", "0"], ["0", "0", "0"]]})", false},
+        {R"({"state": [["red", "0"], ["0", "0"]], "subType": [["0"]]})", false},
     };
     for (const auto& [text, isSound] : cases)
-        EXPECT_EQ(isSoundStepRecord(Json::parse(text)), isSound) << text;
+        EXPECT_EQ(isSoundStepRecord(Json::parse(text), {2, 2}), isSound) << text;
 }
 
 } // namespace

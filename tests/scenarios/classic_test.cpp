@@ -1,5 +1,6 @@
 // Classic games, played by touch from the main menu.
 
+#include "game/field_extent.hpp"
 #include "scenarios/play.hpp"
 
 namespace zindle {
@@ -35,11 +36,14 @@ TEST(Classic, StartsThroughLoadingAndHelpAndWritesBothFiles) {
 
 TEST(Classic, FitsWholeRowsOnTheScreen) {
     const std::tuple<const char*, const char*, Extent> screens[] = {
-        {"phone", "640x960", {7, 8}},   {"phone", "320x480", {7, 8}},      {"android", "480x800", {7, 9}},
-        {"tablet", "768x1024", {8, 9}}, {"android", "1080x2160", {8, 17}}, {"tablet", "2047x2048", {8, 4}},
+        {"phone", "640x960", {7, 8}},    {"phone", "320x480", {7, 8}},
+        {"android", "480x800", {7, 9}},  {"phone", "640x1136", {8, 12}},
+        {"tablet", "768x1024", {8, 9}},  {"android", "1080x2160", {8, 17}},
+        {"tablet", "2047x2048", {8, 4}}, {"simulator", "1536x2048", {8, 9}},
     };
     for (const auto& [device, size, extent] : screens) {
         Play play({"--device", device, "--size", size});
+        EXPECT_EQ(fieldExtent(play.app().ui), extent) << size << ": as the start judges the saved steps";
         play.startClassic();
         const Json state = play.state();
         EXPECT_EQ(play.board().extent(), extent) << size;

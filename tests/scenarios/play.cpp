@@ -1,5 +1,6 @@
 #include "scenarios/play.hpp"
 
+#include "game/field_extent.hpp"
 #include "programs/drive/screen_view.hpp"
 
 #include <sstream>
@@ -51,7 +52,7 @@ void Play::startClassic() {
 void Play::startClassic(const BoardText& rows) {
     profile().gameSetting.isFirstStart = 0;
     profile().gameSetting.normal.step = 1;
-    app().config.saveStep(stepKey(1), toJson(StepRecord{boardOf(rows)}));
+    app().config.saveStep(stepKey(1), toJson(StepRecord{boardOf(rows, fieldExtent(app().ui))}));
     startClassic();
 }
 

@@ -51,23 +51,26 @@ void expectOneLineAndStatus2(std::string_view program, const Words& arguments, s
     EXPECT_LE(line.size(), longestLine);
 }
 
-/// The window's program opens a display before the documents folder, and the offscreen one needs no desktop.
-class OffscreenDisplay {
+/// Sets a variable of the environment, which the programs inherit, for as long as it lives.
+class Environment {
 public:
-    OffscreenDisplay() { setenv(variable, "offscreen", 1); }
-    OffscreenDisplay(const OffscreenDisplay&) = delete;
-    OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;
-    ~OffscreenDisplay() {
+    Environment(const char* name, const std::string& value)
+        : name_(name),
+          earlier_(std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt) {
+        setenv(name, value.c_str(), 1);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment() {
         if (earlier_)
-            setenv(variable, earlier_->c_str(), 1);
+            setenv(name_, earlier_->c_str(), 1);
         else
-            unsetenv(variable);
+            unsetenv(name_);
     }
 
 private:
-    static constexpr const char* variable = "SDL_VIDEODRIVER";
-    std::optional<std::string> earlier_ =
-        std::getenv(variable) ? std::optional<std::string>(std::getenv(variable)) : std::nullopt;
+    const char* name_;
+    std::optional<std::string> earlier_;
 };
 
 TEST(Programs, ExplainTheirOptions) {
@@ -144,7 +147,9 @@ TEST(Programs, RefuseABadOptionInOneLine) {
 }
 
 TEST(Programs, RefuseAFolderThatIsUnusableOrHeld) {
-    const OffscreenDisplay display;
+    // The window's program opens a display before the documents folder, and the offscreen one needs no
+    // desktop.
+    const Environment display("SDL_VIDEODRIVER", "offscreen");
     const TempFolder folder;
     const fs::path readOnly = folder.path() / "read-only";
     fs::create_directory(readOnly);
@@ -202,6 +207,34 @@ TEST(DriveProgram, GivesTheSameAnswersForTheSameSeed) {
     const Json first = play("5");
     EXPECT_EQ(play("5"), first);
     EXPECT_NE(play("6"), first);
+}
+
+// The board follows from the screen, so a game saved on one screen would be cropped on another and saved
+// so. Each screen keeps its own game, in a folder of its own unless --docs names one.
+TEST(DriveProgram, BringsBackTheGameSavedOnEachScreenWhole) {
+    const TempFolder data;
+    const Environment home("XDG_DATA_HOME", data.path());
+    const auto play = [](const Words& options, std::string_view moves) {
+        ChildProgram drive("zindle-drive", options);
+        const Json state = drive(fmt::format("open screen_level; wait 300; {}state", moves));
+        EXPECT_EQ(drive.finish(), 0);
+        EXPECT_THAT(drive.errors, testing::Not(HasSubstr("damaged")));
+        return state["field"]["rows"];
+    };
+    const Words tall{"--size", "640x1136"};
+    const Json tallGame = play(tall, "swipe 1 7 1 12; wait 1100; ");
+    ASSERT_EQ(tallGame.size(), 12U);
+    ASSERT_EQ(tallGame[0].size(), 8U);
+    EXPECT_NE(tallGame[2][7], "0") << "a box that a board of the phone's own size would lose";
+    const Json ownGame = play({}, "swipe 6 7 1 7; wait 1100; ");
+    ASSERT_EQ(ownGame.size(), 8U);
+
+    EXPECT_EQ(play(tall, ""), tallGame);
+    EXPECT_EQ(play({}, ""), ownGame);
+    const fs::path tallFolder = data.path() / "zindle/phone-640x1136";
+    EXPECT_EQ(play({"--docs", tallFolder, "--size", "640x1136"}, ""), tallGame);
+    EXPECT_TRUE(fs::exists(tallFolder / "user_data"));
+    EXPECT_TRUE(fs::exists(data.path() / "zindle/phone/user_data"));
 }
 
 /// Listens on its own thread for as long as it lasts, also when a test gives up by an exception.

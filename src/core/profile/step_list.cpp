@@ -42,7 +42,7 @@ JsonValue StepList::find(std::string_view key) const {
     return record == records_.end() ? JsonValue() : JsonValue::decode(record->second);
 }
 
-std::vector<std::string> StepList::assign(const Json& records, RecordCheck isSound) {
+std::vector<std::string> StepList::assign(const Json& records, const RecordCheck& isSound) {
     records_.clear();
     std::vector<std::string> damaged;
     if (!records.is_object())

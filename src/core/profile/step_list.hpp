@@ -4,6 +4,7 @@
 #include "core/json_value.hpp"
 #include "core/profile/value_ranges.hpp"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -16,8 +17,9 @@ constexpr int lastStep = static_cast<int>(sane::count.high);
 /// "step_normal_" and the number, from 1 to `lastStep`.
 std::string stepKey(int step);
 
-/// Whether a record that the file holds is one that the game could have written. It is the game's to tell.
-using RecordCheck = bool (*)(const Json& record);
+/// Whether a record that the file holds is one that the game could have written on this screen. It is the
+/// game's to tell.
+using RecordCheck = std::function<bool(const Json& record)>;
 /// Any JSON object: all that can be told of a record without the game.
 bool isObjectRecord(const Json& record);
 
@@ -30,7 +32,7 @@ public:
     /// Takes the members of a JSON object in place of all it held; any other value leaves it empty. Gives
     /// the keys that it left out for damage: a key of a step that no profile holds, or a record that fails
     /// `isSound`.
-    std::vector<std::string> assign(const Json& records, RecordCheck isSound);
+    std::vector<std::string> assign(const Json& records, const RecordCheck& isSound);
     struct Run {
         int newest = 0;
         bool isUnbroken = false; ///< every step from the oldest record to the newest has one

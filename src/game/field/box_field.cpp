@@ -10,7 +10,6 @@
 namespace zindle {
 namespace {
 
-constexpr int fewestRows = 4; // however squat the screen
 constexpr auto balloonDelay = 400ms;
 
 /// Leaving blitz forgets every particle type, so each field defines them anew before it makes an emitter.
@@ -60,8 +59,7 @@ void clsBoxField::maximaze(double reserve) {
     const Screen& screen = game_.ui.config.screen;
     const double room = screen.height - reserve - y;
     const Extent base = baseExtent(screen.type);
-    Extent extent = base;
-    extent.yDim = std::max(base.yDim + extraRows(room - height() * yScale), fewestRows);
+    const Extent extent = fittedExtent(screen.type, room - height() * yScale);
 
     // The vertical lines span the field's own height and the rows added to it, and one row more on a large
     // screen, whose base rows reach past that height.

@@ -1,6 +1,11 @@
 #include "game/field/metrics.hpp"
 
 namespace zindle {
+namespace {
+
+constexpr int fewestRows = 4; // however squat the screen
+
+} // namespace
 
 Cell cellAt(Point point) {
     static constexpr double farAway = 1e6;
@@ -12,6 +17,11 @@ Cell cellAt(Point point) {
 
 int extraRows(double freeSpace) {
     return static_cast<int>(std::ceil(freeSpace / cellPitch - 0.5)); // to the nearest; a half goes down
+}
+
+Extent fittedExtent(ScreenType type, double freeSpace) {
+    const Extent base = baseExtent(type);
+    return {base.xDim, std::max(base.yDim + extraRows(freeSpace), fewestRows)};
 }
 
 } // namespace zindle

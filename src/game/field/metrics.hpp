@@ -41,4 +41,7 @@ constexpr Size referenceSize(ScreenType type) {
 /// The rows to add for `freeSpace` pixels below the field; fewer than none if it is too high.
 int extraRows(double freeSpace);
 
+/// The board of a field with `freeSpace` pixels between its base rows and the room that it leaves below.
+Extent fittedExtent(ScreenType type, double freeSpace);
+
 } // namespace zindle

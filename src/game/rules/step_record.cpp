@@ -52,18 +52,18 @@ Move readMove(const Json& json) {
     return move;
 }
 
-bool isRowsOfTexts(const Json& rows) {
-    const auto isRowOfTexts = [](const Json& row) {
-        return row.is_array() && std::ranges::all_of(row, &Json::is_string);
+bool isRowsOfTexts(const Json& rows, Extent extent) {
+    const auto isRowOfTexts = [extent](const Json& row) {
+        return row.is_array() && std::ssize(row) == extent.xDim && std::ranges::all_of(row, &Json::is_string);
     };
-    return rows.is_array() && std::ranges::all_of(rows, isRowOfTexts);
+    return rows.is_array() && std::ssize(rows) == extent.yDim && std::ranges::all_of(rows, isRowOfTexts);
 }
 
 } // namespace
 
-bool isSoundStepRecord(const Json& json) {
-    return json.is_object() && isRowsOfTexts(part(json, "state")) &&
-           (!json.contains("subType") || isRowsOfTexts(json["subType"])) &&
+bool isSoundStepRecord(const Json& json, Extent extent) {
+    return json.is_object() && isRowsOfTexts(part(json, "state"), extent) &&
+           (!json.contains("subType") || isRowsOfTexts(json["subType"], extent)) &&
            (!json.contains("move") || json["move"].is_object());
 }
 

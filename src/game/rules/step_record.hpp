@@ -21,9 +21,10 @@ struct StepRecord {
 /// Boxes that are leaving are written as empty cells.
 Json toJson(const StepRecord& record);
 
-/// Whether it has the shape of a record that the game writes: rows of texts for the colours, and for the
-/// bonus kinds and the move where it has them. What the texts say, and the board's size, are not judged.
-bool isSoundStepRecord(const Json& json);
+/// Whether it has the shape of a record that the game writes on a board of this extent: a row of texts for
+/// each row of cells for the colours, and for the bonus kinds and the move where it has them. What the texts
+/// say is not judged. A record of another board's size would be cropped or padded, so it is not sound here.
+bool isSoundStepRecord(const Json& json, Extent extent);
 
 /// Takes what can be read and fits a board of this extent; all else is left empty.
 StepRecord readStepRecord(const Json& json, Extent extent);

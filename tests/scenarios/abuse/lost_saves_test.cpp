@@ -295,6 +295,15 @@ TEST_F(KilledStart, TakesUpTheSameGameWhereverItIsKilled) {
     });
     const std::string newestDamaged =
         edited(steps, [&](Json& s) { s[fmt::format("step_normal_{}", step)] = 5; });
+    // As another screen would have saved it: six columns and six rows of the same board.
+    const std::string newestOfAnotherSize = edited(steps, [&](Json& s) {
+        Json& record = s[fmt::format("step_normal_{}", step)];
+        for (const char* rows : {"state", "subType"}) {
+            record[rows].erase(record[rows].begin() + 6, record[rows].end());
+            for (Json& row : record[rows])
+                row.erase(row.begin() + 6, row.end());
+        }
+    });
     const std::string farStep =
         edited(steps, [](Json& s) { s["step_normal_2147483647"] = s["step_normal_1"]; });
     const std::string torn = steps.substr(0, steps.size() / 2);
@@ -307,6 +316,9 @@ TEST_F(KilledStart, TakesUpTheSameGameWhereverItIsKilled) {
         {"the very first start", 1, {}},
         {"a damaged field", step, {{"user_data", rich}, {"step_list", steps}}},
         {"a damaged newest record", step - 1, {{"user_data", profile}, {"step_list", newestDamaged}}},
+        {"a newest record of another board's size",
+         step - 1,
+         {{"user_data", profile}, {"step_list", newestOfAnotherSize}}},
         {"a step that no profile holds", step, {{"user_data", profile}, {"step_list", farStep}}},
         {"an unreadable profile", 1, {{"user_data", torn}, {"step_list", steps}}},
         {"a whole staged change", laterStep,
