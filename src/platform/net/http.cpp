@@ -12,6 +12,9 @@ namespace {
 constexpr Millis inProcessLatency = 50ms;
 /// How long virtual time stands still for a real transfer, so that a run repeats.
 constexpr Millis virtualPatience = 5s;
+/// And for the reading of a body that has all arrived, which takes as long as the body is long: in a build
+/// for checking memory, seconds for some megabytes.
+constexpr Millis virtualReadingPatience = 60s;
 /// How often a settling looks again at a host in the process whose reply is being read.
 constexpr auto settlingPoll = std::chrono::milliseconds(1);
 
@@ -175,15 +178,17 @@ void Http::pumpWire() {
     wire_->pump();
     if (!isVirtual_)
         return;
-    const auto deadline = realDeadline(virtualPatience);
     for (Transfer& transfer : transfers_) {
         if (!transfer.exchange || std::exchange(transfer.wasAwaited, true))
             continue;
         const auto isOver = [&] {
             return transfer.exchange->reply() && (!transfer.reading || transfer.reading->isDone());
         };
+        // The patience is for the network: while it waits for the reader, the wait goes on.
+        auto deadline = realDeadline(virtualPatience);
         while (!isOver() && std::chrono::steady_clock::now() < deadline) {
-            transfer.exchange->resume();
+            if (transfer.exchange->resume())
+                deadline = realDeadline(virtualPatience);
             wire_->waitAndPump();
         }
     }
@@ -199,7 +204,7 @@ std::optional<HttpReply> Http::outcome(Transfer& transfer) {
     if (!isRead) {
         // In virtual time the reading ends in the frame of the reply, so that a run repeats.
         if (isVirtual_ && !std::exchange(transfer.wasReadingAwaited, true))
-            transfer.reading->waitUntilDone(realDeadline(virtualPatience));
+            transfer.reading->waitUntilDone(realDeadline(virtualReadingPatience));
         if (!transfer.reading->isDone())
             return {};
     }

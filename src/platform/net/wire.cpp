@@ -70,9 +70,11 @@ Exchange::~Exchange() {
     curl_easy_cleanup(easy_);
 }
 
-void Exchange::resume() {
-    if (std::exchange(isPaused_, false))
-        curl_easy_pause(easy_, CURLPAUSE_CONT); // may hand over the held bytes, and pause again, at once
+bool Exchange::resume() {
+    if (!std::exchange(isPaused_, false))
+        return false;
+    curl_easy_pause(easy_, CURLPAUSE_CONT); // may hand over the held bytes, and pause again, at once
+    return true;
 }
 
 std::size_t Exchange::receive(char* bytes, std::size_t, std::size_t count, void* self) {

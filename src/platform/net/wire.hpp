@@ -38,8 +38,9 @@ public:
 
     /// Nothing while it is under way; status 0 when it broke down.
     [[nodiscard]] const std::optional<HttpReply>& reply() const { return reply_; }
-    /// Goes on receiving, if it was held back while the reading's pipe was full.
-    void resume();
+    /// Goes on receiving, if it was held back while the reading's pipe was full. True when it was: then the
+    /// network waited for the reader, not the reader for the network.
+    bool resume();
 
 private:
     friend class Wire;
