@@ -84,6 +84,9 @@ class OverHttpBacklog : public OverHttp, public testing::WithParamInterface<Back
 // More than one reply may bring, or many small ones: an honest server's messages all come in the end.
 TEST_P(OverHttpBacklog, ArrivesWholeWithinItsDeadline) {
     const auto [count, length, deadline] = GetParam();
+    // As the stand-in writes it: a test in a build for checking memory re-encodes megabytes slowly, and the
+    // virtual clock waits only seconds for a reply to begin.
+    encoding = nullptr;
     const Heard heard(game->connect, "reader");
     std::map<std::string, std::string> queued;
     {
@@ -120,7 +123,7 @@ protected:
     static constexpr std::string_view noUtf8 = "\xF8\x90\x80\x80";
 
     static std::string spoiling(const std::string& reply) {
-        std::string json = clsBase64::decode(escapedAsAscii(reply));
+        std::string json = clsBase64::decode(reply);
         for (std::size_t at = 0; (at = json.find(mark, at)) != json.npos; at += noUtf8.size())
             json.replace(at, mark.size(), noUtf8);
         return clsBase64::encode(json);
