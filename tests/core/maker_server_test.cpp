@@ -1,14 +1,6 @@
-#include "core/link/base64.hpp"
 #include "core/link/honest_server.hpp"
 #include "core/profile/profile_listener.hpp"
-#include "standin/maker_server.hpp"
-#include "support/test_core.hpp"
-
-#include <gmock/gmock.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
-
-#include <future>
+#include "over_http.hpp"
 
 namespace zindle {
 namespace {
@@ -69,74 +61,6 @@ TEST(MakerServer, AnswersAFriendListWithKeptAndSampleScores) {
                 12);
     EXPECT_EQ(server.pendingCount(), 0U);
 }
-
-/// The stand-in behind a real HTTP server on the loopback interface.
-class OverHttp : public testing::Test {
-protected:
-    enum class Trouble { none, lost, garbled, late };
-
-    /// Many JSON encoders write what is not ASCII as "\\u0416", which makes a reply about three times as
-    /// long.
-    static std::string escapedAsAscii(const std::string& reply) {
-        return clsBase64::encode(Json::parse(clsBase64::decode(reply)).dump(-1, ' ', /*ensure_ascii=*/true));
-    }
-
-    OverHttp() {
-        // Read as it comes: a request that carries a backlog of statistics is longer than the server takes
-        // a form whole.
-        http_.Post("/ping2.php", [this](const httplib::Request&, httplib::Response& response,
-                                        const httplib::ContentReader& read) {
-            std::string body;
-            read([&](const char* bytes, std::size_t length) {
-                body.append(bytes, length);
-                return true;
-            });
-            answer(body, response);
-        });
-        http_.set_keep_alive_max_count(1);
-
-        const int port = http_.bind_to_any_port("127.0.0.1");
-        listener_ = std::jthread([this] { http_.listen_after_bind(); });
-        while (!http_.is_running())
-            std::this_thread::yield();
-        game.emplace(PlatformSetup{},
-                     AccountSettings{.pingUrl = fmt::format("http://127.0.0.1:{}/ping2.php", port)});
-    }
-
-    ~OverHttp() override {
-        release_.set_value();
-        http_.stop();
-    }
-
-    std::mutex mutex;
-    MakerServer server{AccountSettings().cryptKey};
-    std::deque<Trouble> troubles; ///< of the coming replies
-    std::size_t longestReply = 0;
-    std::optional<TestCore> game;
-
-private:
-    void answer(const std::string& body, httplib::Response& response) {
-        std::unique_lock lock(mutex);
-        response.body = escapedAsAscii(server.handle(body));
-        longestReply = std::max(longestReply, response.body.size());
-        const Trouble trouble = troubles.empty() ? Trouble::none : troubles.front();
-        if (!troubles.empty())
-            troubles.pop_front();
-        lock.unlock();
-
-        if (trouble == Trouble::lost)
-            response.set_content_provider(response.body.size(), "text/plain",
-                                          [](auto&&...) { return false; });
-        if (trouble == Trouble::lost || trouble == Trouble::garbled)
-            response.body.resize(trouble == Trouble::lost ? 0 : response.body.size() / 2);
-        if (trouble == Trouble::late)
-            release_.get_future().wait();
-    }
-
-    httplib::Server http_;
-    std::promise<void> release_;
-    std::jthread listener_;
-};
 
 TEST_F(OverHttp, MessagesArriveOnceThroughLostGarbledAndLateReplies) {
     const Scope scope;

@@ -1,4 +1,5 @@
 #include "platform/md5.hpp"
+#include "platform/net/wire.hpp"
 #include "platform/quoted.hpp"
 #include "support/test_platform.hpp"
 
@@ -6,6 +7,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <iterator>
 
 namespace zindle {
 namespace {
@@ -111,10 +113,41 @@ TEST_F(HttpTest, ANetworkThatGoesDownFailsTransfersAndIsReported) {
     EXPECT_THAT(reports, ElementsAre(true, false, true));
 }
 
+/// Keeps a body as it arrives, once it is let go.
+class Keeping final : public BodyReader {
+public:
+    void read(std::istream& body) override {
+        start.wait();
+        bytes.assign(std::istreambuf_iterator<char>(body), {});
+    }
+
+    std::promise<void> letGo;
+    std::shared_future<void> start = letGo.get_future().share();
+    std::string bytes;
+};
+
+/// A reader that reads at once.
+std::shared_ptr<Keeping> keeping() {
+    auto reader = std::make_shared<Keeping>();
+    reader->letGo.set_value();
+    return reader;
+}
+
+/// Longer than the pipe that a body passes on its way to a reader, and telling where each part belongs.
+std::string longBody() {
+    std::string body;
+    for (int line = 0; body.size() < 3 * BodyReading::pipeCapacity; ++line)
+        body += fmt::format("{:07}\n", line);
+    return body;
+}
+
 class WireTest : public HttpTest {
 protected:
     using In = const httplib::Request&;
     using Out = httplib::Response&;
+
+    /// As the exit runs it: in real time, with no frame to follow.
+    Http realTime{files, test.platform.clock, test.platform.timers, false};
 
     WireTest() {
         server.Post("/echo",
@@ -130,6 +163,22 @@ protected:
                 sink.write("pix", 3);
                 return false;
             });
+        });
+        server.Post("/long", [](In, Out out) { out.body = longBody(); });
+        server.Post("/late", [](In, Out out) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            out.body = longBody();
+        });
+        server.Post("/missing", [](In, Out out) {
+            out.status = 404;
+            out.body = longBody();
+        });
+        server.Post("/broken", [](In, Out out) {
+            const std::string half = longBody().substr(0, BodyReading::pipeCapacity);
+            out.set_content_provider(2 * half.size(), "text/plain",
+                                     [half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         return offset == 0 && sink.write(half.data(), half.size());
+                                     });
         });
         server.set_keep_alive_max_count(1);
         base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
@@ -190,6 +239,76 @@ TEST_F(WireTest, ASilentServerHoldsUpNoFrameAndRunsOutOfTime) {
     test.platform.clock.advance(Http::timeLimit);
     real.frame();
     EXPECT_THAT(outcomes, ElementsAre("error"));
+}
+
+TEST_F(WireTest, AStreamedPostHandsAReaderThatFallsBehindTheWholeBodyInOrder) {
+    const auto reader = std::make_shared<Keeping>();
+    bool isOver = false;
+    realTime.post(scope, base + "/long", "", reader, [&](bool isError) {
+        EXPECT_FALSE(isError);
+        isOver = true;
+    });
+    // The pipe fills, and the transfer waits for the reader.
+    for (int frame = 0; frame < 20; ++frame) {
+        realTime.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    reader->letGo.set_value();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!isOver && std::chrono::steady_clock::now() < deadline)
+        realTime.settle(100ms);
+    ASSERT_TRUE(isOver);
+    EXPECT_TRUE(reader->bytes == longBody()) << reader->bytes.size() << " bytes";
+}
+
+TEST_F(WireTest, AStreamedPostThatFailsIsReportedWithItsStatusAndReadsNoneOrPartOfItsBody) {
+    const struct {
+        const char* path;
+        int status;
+        std::size_t mostRead;
+    } cases[] = {{"/missing", 404, 0}, {"/broken", 0, BodyReading::pipeCapacity}};
+    for (const auto& [path, status, mostRead] : cases) {
+        SCOPED_TRACE(path);
+        Wire wire;
+        const auto reader = keeping();
+        BodyReading reading(reader, [&wire] { wire.wakeUp(); });
+        Exchange exchange(wire, {.url = base + path, .form = ""}, &reading);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!exchange.reply() && std::chrono::steady_clock::now() < deadline) {
+            exchange.resume();
+            wire.waitAndPump();
+        }
+        ASSERT_TRUE(exchange.reply());
+        EXPECT_EQ(exchange.reply()->status, status);
+        ASSERT_TRUE(reading.waitUntilDone(deadline));
+        EXPECT_LE(reader->bytes.size(), mostRead);
+        EXPECT_TRUE(longBody().starts_with(reader->bytes));
+
+        bool isError = false;
+        http.post(scope, base + path, "", keeping(), [&](bool failed) { isError = failed; });
+        test.wait(frameTime);
+        EXPECT_TRUE(isError);
+    }
+}
+
+TEST_F(WireTest, TheSettlingAtTheExitWaitsForTheReplyAndNoLongerThanItsPatience) {
+    using std::chrono::steady_clock;
+    const auto reader = keeping();
+    realTime.post(scope, base + "/late", "", reader,
+                  [&](bool isError) { outcomes.push_back(isError ? "error" : "ok"); });
+    auto start = steady_clock::now();
+    realTime.settle(30s);
+    EXPECT_LT(steady_clock::now() - start, 20s) << "it ends with the reply";
+    EXPECT_THAT(outcomes, ElementsAre("ok"));
+    EXPECT_TRUE(reader->bytes == longBody()) << "read to its end";
+
+    realTime.post(scope, base + "/stall", "", note());
+    start = steady_clock::now();
+    realTime.settle(500ms);
+    const auto waited = steady_clock::now() - start;
+    EXPECT_GE(waited, 500ms);
+    EXPECT_LT(waited, 1500ms);
+    EXPECT_THAT(outcomes, ElementsAre("ok"));
 }
 
 TEST(SystemTest, OpensWebAddressesOnly) {

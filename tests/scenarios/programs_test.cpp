@@ -3,6 +3,7 @@
 #include "core/settings/account_settings.hpp"
 #include "platform/quoted.hpp"
 #include "scenarios/child_program.hpp"
+#include "scenarios/play.hpp"
 #include "standin/maker_server.hpp"
 #include "support/test_platform.hpp"
 
@@ -10,6 +11,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <fstream>
 #include <sys/stat.h>
 #include <thread>
@@ -279,6 +281,95 @@ TEST(DriveProgram, TalksToARealServer) {
     for (const JsonValue& event : server.received("event"))
         events.push_back(textOf(fieldOf(*event, "status"), "eventName"));
     EXPECT_THAT(events, testing::ElementsAre("applicationStart", "applicationExit"));
+}
+
+/// The stand-in of the maker's server behind a real HTTP server on the loopback interface. A silent one takes
+/// each request and holds it, never answering, for as long as it lasts.
+class RealServer {
+public:
+    explicit RealServer(bool isSilent = false) {
+        http_.Post("/ping", [this, isSilent](const httplib::Request& request, httplib::Response& response) {
+            std::unique_lock lock(mutex);
+            ++arrived;
+            if (isSilent)
+                released_.wait(lock, [this] { return isReleased_; });
+            else
+                response.body = server.handle(request.body);
+        });
+        url = fmt::format("http://127.0.0.1:{}/ping", http_.bind_to_any_port("127.0.0.1"));
+        listening_.emplace(http_);
+    }
+    RealServer(const RealServer&) = delete;
+    RealServer& operator=(const RealServer&) = delete;
+    ~RealServer() {
+        {
+            const std::lock_guard lock(mutex);
+            isReleased_ = true;
+        }
+        released_.notify_all();
+        listening_.reset();
+    }
+
+    std::string url;
+    std::mutex mutex; ///< held while a request is answered
+    MakerServer server{AccountSettings().cryptKey};
+    int arrived = 0; ///< requests
+
+private:
+    httplib::Server http_;
+    std::condition_variable released_;
+    bool isReleased_ = false;
+    std::optional<Listening> listening_;
+};
+
+TEST(ARealServer, HearsTheNewBestScoreOfAGameThatExitsAtOnce) {
+    RealServer real;
+    Play play({"--server", real.url});
+    play.startClassic({"r..rrr", "b....."});
+    play("tap facebook; wait 3000; tap close; wait 1000");
+    ASSERT_TRUE(play.profile().isFbLogin);
+    const std::int64_t earlierBest = play.profile().gameSetting.normal.hScore;
+
+    // The move's chain ends in a second or so, and then its total is sent as the best score.
+    play("swipe 1 1 2 1");
+    const auto isScoreSent = [&] {
+        return std::ranges::any_of(play.consoleLines, [](std::string_view line) {
+            return line.starts_with("FACEBOOK .sendMyScore");
+        });
+    };
+    for (int step = 0; step < 50 && !isScoreSent(); ++step)
+        play("wait 100");
+    ASSERT_TRUE(isScoreSent());
+    const std::int64_t best = play.profile().gameSetting.normal.hScore;
+    ASSERT_GT(best, earlierBest);
+    {
+        const std::lock_guard lock(real.mutex);
+        ASSERT_THAT(real.server.received("score"), testing::IsEmpty()) << "no request has left since";
+    }
+    play.drive->finish();
+
+    const std::lock_guard lock(real.mutex);
+    const std::vector<JsonValue> scores = real.server.received("score");
+    ASSERT_EQ(scores.size(), 1U);
+    EXPECT_EQ(fieldOf(*scores[0], "data")["score"], play.app().config.scoreText(best));
+    EXPECT_EQ(fieldOf(*scores[0], "data")["meId"], *play.profile().fb.Id);
+}
+
+TEST(ARealServer, ThatNeverAnswersHoldsUpTheExitForSecondsAtMost) {
+    RealServer silent(/*isSilent=*/true);
+    const TempFolder folder;
+    ChildProgram drive("zindle-drive", {"--docs", folder.path() / "docs", "--server", silent.url});
+    EXPECT_EQ(drive("wait 2000; state")["ok"], true);
+    {
+        const std::lock_guard lock(silent.mutex);
+        ASSERT_EQ(silent.arrived, 1) << "the start's request waits for its answer";
+    }
+
+    const auto exitStarts = std::chrono::steady_clock::now();
+    EXPECT_EQ(drive.finish(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - exitStarts, std::chrono::seconds(3));
+    const std::lock_guard lock(silent.mutex);
+    EXPECT_EQ(silent.arrived, 2) << "the exit's request reached the server";
 }
 
 } // namespace

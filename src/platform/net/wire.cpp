@@ -83,8 +83,10 @@ std::size_t Exchange::receive(char* bytes, std::size_t, std::size_t count, void*
         // The body of a failure is nobody's to read.
         long status = 0;
         curl_easy_getinfo(exchange.easy_, CURLINFO_RESPONSE_CODE, &status);
-        if (status / 100 != 2)
+        if (status / 100 != 2) {
+            exchange.refusedStatus_ = status; // it came whole enough: its status is what it says
             return CURL_WRITEFUNC_ERROR;
+        }
         if (!exchange.reading_->offer({bytes, count})) {
             exchange.isPaused_ = true;
             return CURL_WRITEFUNC_PAUSE;
@@ -99,7 +101,7 @@ std::size_t Exchange::receive(char* bytes, std::size_t, std::size_t count, void*
 }
 
 void Exchange::finish(bool isWhole) {
-    long status = 0;
+    long status = refusedStatus_;
     if (isWhole)
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     reply_ = HttpReply{static_cast<int>(status), std::move(received_)};

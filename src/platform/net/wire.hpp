@@ -36,7 +36,8 @@ public:
     Exchange& operator=(const Exchange&) = delete;
     ~Exchange();
 
-    /// Nothing while it is under way; status 0 when it broke down.
+    /// Nothing while it is under way; status 0 when it broke down. A failure's status is told also when its
+    /// body, which nobody reads, was cut off unread.
     [[nodiscard]] const std::optional<HttpReply>& reply() const { return reply_; }
     /// Goes on receiving, if it was held back while the reading's pipe was full. True when it was: then the
     /// network waited for the reader, not the reader for the network.
@@ -52,6 +53,7 @@ private:
     void* easy_;
     BodyReading* reading_;
     bool isPaused_ = false;
+    long refusedStatus_ = 0; ///< of a failure whose body the reading was not to get
     std::string received_;
     std::optional<HttpReply> reply_;
 };
