@@ -1,26 +1,259 @@
-// The work that the maker's server can give the game's thread with one reply.
+// The frames and the memory of the game while a server on the loopback network sends replies of every make,
+// as they arrive in the window: in real time, with no frame waiting for them.
 
 #include "bench/figure.hpp"
 #include "bench/staged_game.hpp"
 #include "core/link/base64.hpp"
 #include "core/link/honest_server.hpp"
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <pthread.h>
+#include <sched.h>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace zindle {
 namespace {
 
-constexpr int replayCount = 15;
-constexpr Millis timedPlay = 5s;
-constexpr double askedPause = 0.5; // seconds, so that many replies come within the time
-constexpr int leastReplies = 5;
+constexpr int sampleCount = 5;
+constexpr Millis timedPlay = 6s;
+constexpr double askedPause = 0.5; // seconds, so that many replies come within the play
+constexpr int leastReplies = 4;
+
+constexpr std::size_t mebibyte = 1 << 20;
+/// What the server encodes and writes at a time.
+constexpr std::size_t pieceLength = 64 << 10;
 
 namespace honest = honest_server;
+
+/// Writes a piece of a reply's JSON text, and tells whether the game still takes it.
+using Write = std::function<bool(std::string_view json)>;
+/// Writes members of a reply's object, each after a comma.
+using Members = std::function<void(const Write& write)>;
+/// The members of every reply, made once the game has started, from its profile.
+using Replies = std::function<Members(const Json& profile)>;
+
+/// Hands the JSON text on as Base64, the way the wire carries a reply, in pieces as it comes.
+class Base64Writer {
+public:
+    explicit Base64Writer(httplib::DataSink& sink) : sink_(sink) {}
+
+    bool write(std::string_view json) {
+        json_ += json;
+        if (json_.size() >= pieceLength)
+            send(json_.size() / 3 * 3);
+        return isOpen_;
+    }
+    bool finish() {
+        send(json_.size());
+        return isOpen_;
+    }
+
+private:
+    void send(std::size_t length) {
+        const std::string text = clsBase64::encode(std::string_view(json_).substr(0, length));
+        isOpen_ = isOpen_ && sink_.write(text.data(), text.size());
+        json_.erase(0, length);
+    }
+
+    httplib::DataSink& sink_;
+    std::string json_;
+    bool isOpen_ = true;
+};
+
+/// The id of the message that opens every reply of the members served `served`th, for the bench's own
+/// listener: it asks for the next request soon, and its arrival tells that such a reply was read whole.
+std::string paceId(int served) {
+    return fmt::format("pace-{}", served);
+}
+
+std::string paceMessage(int served) {
+    return fmt::format(
+        R"({{"{}":{{"status":{{"type":"news","listener":"bench","time":0,"requestDelay":{}}},"data":{{}}}})",
+        paceId(served), askedPause);
+}
+
+/// The cores that the process may use, in two halves: the game keeps the first, and the server, which in
+/// the field runs on another machine, the second. Otherwise the server's threads, which the game's reading
+/// of the network wakes, would take the game's own core from its frames.
+class SplitCores {
+public:
+    SplitCores() {
+        CPU_ZERO(&before_);
+        pthread_getaffinity_np(pthread_self(), sizeof(before_), &before_);
+        CPU_ZERO(&game_);
+        CPU_ZERO(&server_);
+        const int count = CPU_COUNT(&before_);
+        for (int core = 0, seen = 0; core < CPU_SETSIZE; ++core) {
+            if (CPU_ISSET(core, &before_))
+                CPU_SET(core, count < 2 || seen++ < count / 2 ? &game_ : &server_);
+        }
+        if (count < 2)
+            server_ = game_;
+        pthread_setaffinity_np(pthread_self(), sizeof(game_), &game_);
+    }
+    SplitCores(const SplitCores&) = delete;
+    SplitCores& operator=(const SplitCores&) = delete;
+    ~SplitCores() { pthread_setaffinity_np(pthread_self(), sizeof(before_), &before_); }
+
+    /// For the calling thread and those that it starts.
+    void keepToServer() const { pthread_setaffinity_np(pthread_self(), sizeof(server_), &server_); }
+
+private:
+    cpu_set_t before_;
+    cpu_set_t game_;
+    cpu_set_t server_;
+};
+
+/// Answers every request on the loopback interface with the pace message and the members that it serves.
+/// A reply is made as it is written, so the server holds none whole.
+class ReplyServer {
+public:
+    explicit ReplyServer(const SplitCores& cores) {
+        http_.Post("/ping", [this](const httplib::Request&, httplib::Response& response,
+                                   const httplib::ContentReader& read) {
+            read([](const char*, std::size_t) { return true; });
+            const std::shared_ptr<Served> served = current();
+            response.set_chunked_content_provider(
+                "text/plain", [served](std::size_t, httplib::DataSink& sink) {
+                    Base64Writer wire(sink);
+                    if (wire.write(paceMessage(served->number))) {
+                        served->members([&](std::string_view json) { return wire.write(json); });
+                        if (wire.write("}") && wire.finish())
+                            ++served->replies;
+                    }
+                    sink.done();
+                    return true;
+                });
+        });
+        port_ = http_.bind_to_any_port("127.0.0.1");
+        listener_ = std::jthread([this, &cores] {
+            cores.keepToServer(); // before the threads that answer are started
+            http_.listen_after_bind();
+        });
+        while (!http_.is_running())
+            std::this_thread::yield();
+    }
+    ReplyServer(const ReplyServer&) = delete;
+    ReplyServer& operator=(const ReplyServer&) = delete;
+    ~ReplyServer() { http_.stop(); }
+
+    [[nodiscard]] std::string url() const { return fmt::format("http://127.0.0.1:{}/ping", port_); }
+
+    /// From the next request on. Gives the number of these members, from 1, which their pace message names.
+    int serve(Members members) {
+        const std::scoped_lock lock(mutex_);
+        served_ = std::make_shared<Served>(std::move(members), served_->number + 1);
+        return served_->number;
+    }
+    /// Written whole, of the members served now.
+    [[nodiscard]] int replies() const { return current()->replies; }
+
+private:
+    struct Served {
+        Served(Members members, int number) : members(std::move(members)), number(number) {}
+        const Members members;
+        const int number;
+        std::atomic<int> replies = 0;
+    };
+
+    [[nodiscard]] std::shared_ptr<Served> current() const {
+        const std::scoped_lock lock(mutex_);
+        return served_;
+    }
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<Served> served_ = std::make_shared<Served>([](const Write&) {}, 0);
+    httplib::Server http_;
+    int port_ = 0;
+    std::jthread listener_;
+};
+
+/// The menu of a game that the server answers, played frame by frame in real time, as the window plays it.
+class ServedGame {
+public:
+    explicit ServedGame(const Replies& replies) : game(phoneScreen, server.url()) {
+        Application& app = game.drive.game.app;
+        app.connect.addListner(listening_, "bench",
+                               {.connectListenerCallBack = [this](const ConnectMessage& message) {
+                                   if (message.status.index == paceId(served_))
+                                       ++paces_;
+                               }});
+        serve(replies(*profileJson(app.userData)));
+    }
+
+    /// A reply of the members served before, which may be under way, is not counted as read.
+    void serve(Members members) {
+        served_ = server.serve(std::move(members));
+        paces_ = 0;
+        game.drive.game.app.connect.sendOutBuffer();
+    }
+
+    /// Gives the slowest frame. Throws unless that many replies of the members served were written and read
+    /// whole meanwhile.
+    double play(Millis time, int leastRead = leastReplies) {
+        const int pacesBefore = paces_;
+        const int writtenBefore = server.replies();
+        auto due = std::chrono::steady_clock::now();
+        double slowest = 0;
+        for (Millis played{}; played < time; played += frameTime) {
+            slowest = std::max(slowest, millisOf([&] { game.platform.frame(frameTime); }));
+            due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
+            std::this_thread::sleep_until(due);
+        }
+        const int read = paces_ - pacesBefore;
+        const int written = server.replies() - writtenBefore;
+        if (read < leastRead || written < leastRead)
+            throw std::runtime_error(fmt::format(
+                "the server wrote {} replies and the link read {}, fewer than {}", written, read, leastRead));
+        return slowest;
+    }
+
+private:
+    SplitCores cores_;          // first: the threads of the server and of the game start on their own cores
+    ReplyServer server{cores_}; // outlives the game, which may still be reading from it
+    StagedGame game;
+    Scope listening_;
+    int served_ = 0;
+    int paces_ = 0;
+};
 
 Json command(std::string_view type, std::string_view listener, const Json& data, double time = 0) {
     return {
         {"status", {{"type", type}, {"listener", listener}, {"time", time}, {"requestDelay", askedPause}}},
         {"data", data}};
+}
+
+/// The members of a reply's object, as a writer of them.
+Members membersOf(const Json& messages) {
+    return [text = messages.dump(-1, ' ', /*ensure_ascii=*/true)](const Write& write) {
+        if (text.size() > 2)
+            write("," + text.substr(1, text.size() - 2));
+    };
+}
+
+/// Messages that differ only in their ids and times, with that data, till they fill `length` bytes of JSON.
+Members repeated(std::size_t length, std::string_view type, std::string_view listener, std::string data) {
+    return [=, data = std::move(data)](const Write& write) {
+        for (std::size_t written = 0, count = 1; written < length; ++count) {
+            const std::string message = fmt::format(
+                R"(,"s-{}":{{"status":{{"type":"{}","listener":"{}","time":{},"requestDelay":{}}},"data":{}}})",
+                count, type, listener, count, askedPause, data);
+            if (!write(message))
+                return;
+            written += message.size();
+        }
+    };
+}
+
+/// What a wire of that many bytes carries as Base64.
+constexpr std::size_t jsonOnWire(std::size_t wireLength) {
+    return wireLength / 4 * 3;
 }
 
 std::string idOf(std::size_t count) {
@@ -35,10 +268,20 @@ std::string cyrillic(std::size_t letters) {
     return text;
 }
 
+/// The answer to a friend list of long names.
+Json friendScores() {
+    Json friends = Json::array();
+    for (std::size_t count = 0; count < honest::friendsAnswered; ++count)
+        friends.push_back({{"id", std::to_string(100'000'000'000 + count)},
+                           {"name", cyrillic(honest::longestName)},
+                           {"score", {{"value", "123456700"}}}});
+    return {{"scoreType", "normal"}, {"friendScoreList", friends}};
+}
+
 /// The longest reply of an honest server: the acknowledgements of all that the game may queue, a "set" of
 /// the whole profile with long announcements, the answer to a friend list of long names, and many messages
 /// of its own that wait. The oldest, which the link takes, are the heaviest.
-std::string honestReply(const Json& profile) {
+Members honestReply(const Json& profile) {
     Json changes = profile;
     for (auto& [name, popup] : changes["popup"].items()) {
         for (const char* text : {"title", "a", "b"})
@@ -46,17 +289,10 @@ std::string honestReply(const Json& profile) {
         for (const char* button : {"a", "b"})
             popup["body"]["button"][button]["text"] = cyrillic(honest::longestAnnouncementText);
     }
-    Json friends = Json::array();
-    for (std::size_t count = 0; count < honest::friendsAnswered; ++count)
-        friends.push_back({{"id", std::to_string(100'000'000'000 + count)},
-                           {"name", cyrillic(honest::longestName)},
-                           {"score", {{"value", "123456700"}}}});
-
     Json messages = Json::object();
     double time = 0;
     messages["s-set"] = command("set", "userData", {{"userData", changes}}, ++time);
-    messages["s-friends"] = command("friendScoreList", "facebook",
-                                    {{"scoreType", "normal"}, {"friendScoreList", friends}}, ++time);
+    messages["s-friends"] = command("friendScoreList", "facebook", friendScores(), ++time);
     const Json pending = command("news", "stats", "", 0);
     const std::string padding(honest::pendingMessageSize - encodeJson(pending).size(), 'x');
     for (std::size_t count = 0; count < honest::pendingMessages; ++count)
@@ -65,51 +301,113 @@ std::string honestReply(const Json& profile) {
     for (std::size_t count = 0;
          count < clsConnect::longestBacklog + Outbox::mostAnswers + honest::otherOwnMessages; ++count)
         messages[idOf(1'000'000 + count)] = acknowledgement;
-    return clsBase64::encode(messages.dump(-1, ' ', /*ensure_ascii=*/true));
+    return membersOf(messages);
 }
 
-std::string lightestReply() {
-    return clsBase64::encode(encodeJson({{idOf(0), command("news", "nobody", Json::object())}}));
+/// News for every listener whose data are `"n":0` over and over, as many values as the length holds. The
+/// library keeps only the last of the members named alike, but the link counts what each costs.
+Replies tinyMembers(std::size_t wireLength) {
+    constexpr std::size_t membersInAMessage = 1000;
+    std::string data = "{";
+    for (std::size_t count = 0; count < membersInAMessage; ++count)
+        data += count == 0 ? R"("n":0)" : R"(,"n":0)";
+    data += "}";
+    return [=](const Json&) { return repeated(jsonOnWire(wireLength), "news", "all", data); };
 }
 
-/// The slowest frame of the menu while the server gives every request that reply.
-double slowestFrame(const std::function<std::string(const Json& profile)>& reply) {
-    int replies = 0;
-    StagedGame game(phoneScreen);
-    Application& app = game.drive.game.app;
-    game.platform.http.serve(app.config.pingUrl,
-                             [&, body = reply(*profileJson(app.userData))](const HttpRequest&) {
-                                 ++replies;
-                                 return HttpReply{.body = body};
-                             });
-    app.connect.sendOutBuffer();
-    double slowest = 0;
-    for (Millis played{}; played < timedPlay; played += frameTime)
-        slowest = std::max(slowest, millisOf([&] { game.platform.frame(frameTime); }));
-    if (replies < leastReplies)
-        throw std::runtime_error("the server link did not keep the pace that the replies asked for");
-    return slowest;
+/// Answers to friend lists, their long names written in "\u" escapes.
+Replies escapedNames(std::size_t wireLength) {
+    return [=](const Json&) {
+        return repeated(jsonOnWire(wireLength), "friendScoreList", "facebook",
+                        friendScores().dump(-1, ' ', /*ensure_ascii=*/true));
+    };
 }
 
-double medianOf(const std::function<std::string(const Json& profile)>& reply) {
-    std::vector<double> samples(replayCount);
-    std::ranges::generate(samples, [&] { return slowestFrame(reply); });
+Replies lightestReply() {
+    return [](const Json&) { return [](const Write&) {}; };
+}
+
+double slowestFrame(const Replies& replies) {
+    ServedGame game(replies);
+    return game.play(timedPlay);
+}
+
+double medianOf(const Replies& replies) {
+    std::vector<double> samples(sampleCount);
+    std::ranges::generate(samples, [&] { return slowestFrame(replies); });
     return median(samples);
 }
 
-double lightestFrame() {
-    return medianOf([](const Json&) { return lightestReply(); });
+/// The slowest frame beside that of the lightest reply, with a quarter of a frame to spare.
+Figure slowestFrameFigure(const Replies& replies) {
+    static const double floor = medianOf(lightestReply());
+    return {medianOf(replies), floor, floor + frameTime.count() / 4, "ms"};
 }
 
-Figure measureHonestReply() {
-    return {medianOf(honestReply), lightestFrame(), frameTime.count() / 4, "ms"};
+/// The peak of the resident memory since the last reset, in MiB.
+double peakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find_first_not_of(' ', 6))) / 1024;
+    throw std::runtime_error("the process's peak memory is not told");
+}
+
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// 60 MB of JSON in each reply, made piece by piece as it is written: three messages of a 10 MB text, which
+/// no budget holds, and then many of 60 KB, each a list of a thousand short texts, of which the link takes
+/// what its budget holds.
+Members sixtyMegabytes() {
+    constexpr std::size_t hugeMessages = 3;
+    constexpr std::size_t hugeText = 10'000'000;
+    constexpr std::size_t rest = 60'000'000 - hugeMessages * hugeText;
+    const std::string letters(pieceLength, 'x');
+    const std::string texts = Json(std::vector<std::string>(1000, std::string(56, 'x'))).dump();
+    const Members many = repeated(rest, "news", "all", texts);
+    return [=](const Write& write) {
+        for (std::size_t count = 0; count < hugeMessages; ++count) {
+            bool isOpen = write(fmt::format(
+                R"(,"h-{}":{{"status":{{"type":"news","listener":"all","time":{}}},"data":{{"text":")", count,
+                count));
+            for (std::size_t written = 0; isOpen && written < hugeText; written += letters.size())
+                isOpen = write(letters);
+            if (!isOpen || !write(R"("}})"))
+                return;
+        }
+        many(write);
+    };
+}
+
+Figure measurePeakMemory() {
+    constexpr Millis settling = 2s;
+    constexpr Millis heavyPlay = 12s;
+    ServedGame game(lightestReply());
+    game.play(settling, 0);
+    resetPeakMemory();
+    game.play(timedPlay);
+    const double quiet = peakMemory();
+    game.serve(sixtyMegabytes());
+    resetPeakMemory();
+    game.play(heavyPlay);
+    return {peakMemory(), quiet, quiet + 48, "MiB"};
 }
 
 } // namespace
 
 void addLinkFigures() {
-    addFigure("the slowest frame while the server's replies are the heaviest (floor: of one message)",
-              measureHonestReply);
+    const auto slowest = [](std::string what, Replies replies) {
+        addFigure(fmt::format("the slowest frame while the server sends {} (floor: one message)", what),
+                  [replies] { return slowestFrameFigure(replies); });
+    };
+    slowest("the longest honest replies", honestReply);
+    slowest("1 MiB of tiny members", tinyMembers(mebibyte));
+    slowest("1 MiB of names in \\u escapes", escapedNames(mebibyte));
+    slowest("16 MiB of tiny members", tinyMembers(16 * mebibyte));
+    addFigure("peak memory while the server sends replies of 60 MB (floor: a quiet server)",
+              measurePeakMemory);
 }
 
 } // namespace zindle

@@ -7,12 +7,15 @@
 namespace zindle {
 namespace {
 
-Options optionsFor(Size screen, const TempFolder& documents) {
-    Options options =
-        readOptions(Program::drive, {"--size", fmt::format("{}x{}", screen.width, screen.height), "--lang",
-                                     "en", "--docs", documents.path()})
-            .value();
+Options optionsFor(Size screen, const TempFolder& documents, const std::optional<std::string>& server) {
+    std::vector<std::string> words{"--size", fmt::format("{}x{}", screen.width, screen.height),
+                                   "--lang", "en",
+                                   "--docs", documents.path()};
+    if (server)
+        words.insert(words.end(), {"--server", *server});
+    Options options = readOptions(Program::drive, words).value();
     options.platform.console = [](std::string_view) {};
+    options.platform.isNetworkInRealTime = server.has_value();
     return options;
 }
 
@@ -44,7 +47,8 @@ Board boardFor(Position position, Extent extent) {
 
 } // namespace
 
-StagedGame::StagedGame(Size screen) : drive(optionsFor(screen, documents)) {
+StagedGame::StagedGame(Size screen, const std::optional<std::string>& server)
+    : drive(optionsFor(screen, documents, server)) {
     run("wait 11000");
 }
 

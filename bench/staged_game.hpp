@@ -17,8 +17,9 @@ constexpr std::string_view clearingSwipe = "swipe 5 1 4 1";
 
 class StagedGame {
 public:
-    /// Starts the game on a phone with that screen, and waits for the menu.
-    explicit StagedGame(Size screen);
+    /// Starts the game on a phone with that screen, and waits for the menu. Given a `server`, the game
+    /// reaches it over the network in real time, as the window does, while its own time stays virtual.
+    explicit StagedGame(Size screen, const std::optional<std::string>& server = {});
 
     void run(std::string_view commands) { carryOut(drive, commands); }
     /// Continues a classic game from that position, past the tutorial and without hints.
