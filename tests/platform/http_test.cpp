@@ -274,10 +274,8 @@ TEST_F(WireTest, AStreamedPostThatFailsIsReportedWithItsStatusAndReadsNoneOrPart
         BodyReading reading(reader, [&wire] { wire.wakeUp(); });
         Exchange exchange(wire, {.url = base + path, .form = ""}, &reading);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!exchange.reply() && std::chrono::steady_clock::now() < deadline) {
-            exchange.resume();
-            wire.waitAndPump();
-        }
+        while (!exchange.isOver() && std::chrono::steady_clock::now() < deadline)
+            wire.waitForNews();
         ASSERT_TRUE(exchange.reply());
         EXPECT_EQ(exchange.reply()->status, status);
         ASSERT_TRUE(reading.waitUntilDone(deadline));

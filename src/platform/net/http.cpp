@@ -127,7 +127,7 @@ Http::Transfer& Http::start(const Owner& owner, HttpRequest request, Completion 
 
 void Http::frame() {
     transfers_.remove_if([](const Transfer& transfer) { return !transfer.lease; });
-    pumpWire();
+    awaitWire();
     complete();
 }
 
@@ -141,16 +141,12 @@ void Http::settle(Millis patience) {
         if (transfers_.empty() || std::chrono::steady_clock::now() >= deadline)
             return;
         const bool isOnWire = std::ranges::any_of(transfers_, [](const Transfer& transfer) {
-            return transfer.exchange && !transfer.exchange->reply();
+            return transfer.exchange && !transfer.exchange->isOver();
         });
-        if (isOnWire) {
-            for (Transfer& transfer : transfers_)
-                if (transfer.exchange)
-                    transfer.exchange->resume();
-            wire_->waitAndPump();
-        } else {
+        if (isOnWire)
+            wire_->waitForNews();
+        else
             std::this_thread::sleep_for(settlingPoll);
-        }
     }
 }
 
@@ -169,27 +165,21 @@ void Http::complete() {
     }
 }
 
-void Http::pumpWire() {
-    if (!wire_ || transfers_.empty())
-        return;
-    for (Transfer& transfer : transfers_)
-        if (transfer.exchange)
-            transfer.exchange->resume();
-    wire_->pump();
+void Http::awaitWire() {
     if (!isVirtual_)
         return;
     for (Transfer& transfer : transfers_) {
         if (!transfer.exchange || std::exchange(transfer.wasAwaited, true))
             continue;
         const auto isOver = [&] {
-            return transfer.exchange->reply() && (!transfer.reading || transfer.reading->isDone());
+            return transfer.exchange->isOver() && (!transfer.reading || transfer.reading->isDone());
         };
         // The patience is for the network: while it waits for the reader, the wait goes on.
         auto deadline = realDeadline(virtualPatience);
         while (!isOver() && std::chrono::steady_clock::now() < deadline) {
-            if (transfer.exchange->resume())
+            wire_->waitForNews();
+            if (transfer.exchange->wasHeldBack())
                 deadline = realDeadline(virtualPatience);
-            wire_->waitAndPump();
         }
     }
 }
@@ -226,8 +216,8 @@ std::optional<HttpReply> Http::arrived(Transfer& transfer) {
         return reply;
     }
     if (transfer.exchange) {
-        if (transfer.exchange->reply())
-            return transfer.exchange->reply();
+        if (auto reply = transfer.exchange->reply())
+            return reply;
         if (age < timeLimit)
             return {};
         transfer.exchange.reset();

@@ -72,7 +72,8 @@ private:
 
     Transfer& start(const Owner& owner, HttpRequest request, Completion completion,
                     std::shared_ptr<BodyReader> reader = nullptr);
-    void pumpWire();
+    /// In virtual time, waits for what the wire has begun, so that a run repeats.
+    void awaitWire();
     /// Runs the completions of the transfers that are over.
     void complete();
     /// The reply, once the transfer and the reading of its body are over.
