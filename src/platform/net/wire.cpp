@@ -12,6 +12,8 @@ namespace {
 constexpr const char* webProtocols = "http,https";
 constexpr long mostRedirects = 5;
 constexpr int pollMilliseconds = 50;
+/// With nothing on the wire, only a wake-up has anything for the network's thread to do.
+constexpr int idleMilliseconds = 60'000;
 constexpr auto newsPatience = std::chrono::milliseconds(pollMilliseconds);
 
 void* newMulti() {
@@ -176,7 +178,7 @@ void Wire::run() {
             isNews || std::ranges::any_of(onWire, [](const auto& transfer) { return transfer->isPaused; });
         if (isNews)
             tellNews();
-        curl_multi_poll(multi_, nullptr, 0, pollMilliseconds, nullptr);
+        curl_multi_poll(multi_, nullptr, 0, onWire.empty() ? idleMilliseconds : pollMilliseconds, nullptr);
     }
     while (!onWire.empty())
         takeOff(onWire.back());
