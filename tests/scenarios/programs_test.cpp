@@ -256,33 +256,6 @@ private:
     std::jthread thread_;
 };
 
-TEST(DriveProgram, TalksToARealServer) {
-    MakerServer server(AccountSettings().cryptKey);
-    server.queue("set", "userData", R"({"userData": {"sbShineTime": 700}})"_json);
-    httplib::Server http;
-    http.Post("/ping", [&](const httplib::Request& request, httplib::Response& response) {
-        response.body = server.handle(request.body);
-    });
-    const std::string url = fmt::format("http://127.0.0.1:{}/ping", http.bind_to_any_port("127.0.0.1"));
-    const TempFolder folder;
-    // The stand-in of the social network serves the same host on the default port, which is another server.
-    const fs::path settings = folder.path() / "settings.json";
-    std::ofstream(settings) << R"({"graphUrl": "http://127.0.0.1"})";
-    {
-        const Listening listening(http);
-        ChildProgram drive("zindle-drive",
-                           {"--docs", folder.path() / "docs", "--server", url, "--settings", settings});
-        EXPECT_EQ(drive("wait 11000; state")["profile"]["sbShineTime"], 700);
-        EXPECT_EQ(drive.finish(), 0);
-    }
-    EXPECT_EQ(server.pendingCount(), 0);
-    // The start's event, and the exit's, which the last request takes.
-    std::vector<std::string> events;
-    for (const JsonValue& event : server.received("event"))
-        events.push_back(textOf(fieldOf(*event, "status"), "eventName"));
-    EXPECT_THAT(events, testing::ElementsAre("applicationStart", "applicationExit"));
-}
-
 /// The stand-in of the maker's server behind a real HTTP server on the loopback interface. A silent one takes
 /// each request and holds it, never answering, for as long as it lasts.
 class RealServer {
@@ -321,6 +294,30 @@ private:
     bool isReleased_ = false;
     std::optional<Listening> listening_;
 };
+
+TEST(DriveProgram, TalksToARealServer) {
+    RealServer real;
+    {
+        const std::lock_guard lock(real.mutex);
+        real.server.queue("set", "userData", R"({"userData": {"sbShineTime": 700}})"_json);
+    }
+    const TempFolder folder;
+    // The stand-in of the social network serves the same host on the default port, which is another server.
+    const fs::path settings = folder.path() / "settings.json";
+    std::ofstream(settings) << R"({"graphUrl": "http://127.0.0.1"})";
+    ChildProgram drive("zindle-drive",
+                       {"--docs", folder.path() / "docs", "--server", real.url, "--settings", settings});
+    EXPECT_EQ(drive("wait 11000; state")["profile"]["sbShineTime"], 700);
+    EXPECT_EQ(drive.finish(), 0);
+
+    const std::lock_guard lock(real.mutex);
+    EXPECT_EQ(real.server.pendingCount(), 0);
+    // The start's event, and the exit's, which the last request takes.
+    std::vector<std::string> events;
+    for (const JsonValue& event : real.server.received("event"))
+        events.push_back(textOf(fieldOf(*event, "status"), "eventName"));
+    EXPECT_THAT(events, testing::ElementsAre("applicationStart", "applicationExit"));
+}
 
 TEST(ARealServer, HearsTheNewBestScoreOfAGameThatExitsAtOnce) {
     RealServer real;
