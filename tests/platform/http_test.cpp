@@ -261,6 +261,49 @@ TEST_F(WireTest, AStreamedPostHandsAReaderThatFallsBehindTheWholeBodyInOrder) {
     EXPECT_TRUE(reader->bytes == longBody()) << reader->bytes.size() << " bytes";
 }
 
+/// Reads until the body ends, and then takes long to let go of what it read, as a reader on a busy machine
+/// may: until it is let go, or at most some seconds.
+class SlowToLetGo final : public BodyReader {
+public:
+    void read(std::istream& body) override {
+        bytes.assign(std::istreambuf_iterator<char>(body), {});
+        letGo.get_future().wait_for(std::chrono::seconds(10));
+        hasLetGo = true;
+    }
+
+    std::promise<void> letGo;
+    std::atomic<bool> hasLetGo = false;
+    std::string bytes;
+};
+
+TEST_F(WireTest, NoFrameWaitsForTheReadingOfABodyThatIsCutOffOrAbandoned) {
+    const struct {
+        const char* path;
+        bool isAbandoned; ///< by its owner; else cut off when its time is up
+    } cases[] = {{"/long", true}, {"/stall", true}, {"/stall", false}};
+    for (const auto& [path, isAbandoned] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", path, isAbandoned ? "abandoned" : "cut off"));
+        Http real(files, test.platform.clock, test.platform.timers, false);
+        Scope owner;
+        const auto reader = std::make_shared<SlowToLetGo>();
+        std::vector<bool> errors;
+        real.post(owner, base + path, "", reader, [&](bool isError) { errors.push_back(isError); });
+        for (int frame = 0; frame < 10; ++frame) { // the body is on its way, or the server keeps silent
+            real.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+
+        if (isAbandoned)
+            owner.renew();
+        else
+            test.platform.clock.advance(Http::timeLimit);
+        real.frame();
+        EXPECT_FALSE(reader->hasLetGo) << "the frame waited for the reader";
+        EXPECT_EQ(errors, std::vector<bool>(isAbandoned ? 0 : 1, true));
+        reader->letGo.set_value();
+    }
+}
+
 TEST_F(WireTest, AStreamedPostThatFailsIsReportedWithItsStatusAndReadsNoneOrPartOfItsBody) {
     const struct {
         const char* path;

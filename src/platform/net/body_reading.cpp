@@ -2,6 +2,25 @@
 
 namespace zindle {
 
+AbandonedReadings::~AbandonedReadings() {
+    for (Adopted& adopted : adopted_)
+        adopted.thread.join();
+}
+
+void AbandonedReadings::adopt(std::thread thread, std::shared_ptr<const std::atomic<bool>> hasEnded) {
+    forgetEnded();
+    adopted_.push_back({std::move(thread), std::move(hasEnded)});
+}
+
+void AbandonedReadings::forgetEnded() {
+    std::erase_if(adopted_, [](Adopted& adopted) {
+        if (!adopted.hasEnded->load(std::memory_order_acquire))
+            return false;
+        adopted.thread.detach(); // what is left of it touches nothing of ours
+        return true;
+    });
+}
+
 bool BodyReading::Pipe::offer(std::string_view bytes) {
     bool isTaken = true;
     {
@@ -42,15 +61,17 @@ void BodyReading::Pipe::end() {
     arrived_.notify_one();
 }
 
-void BodyReading::Pipe::abandon() {
+std::deque<std::string> BodyReading::Pipe::abandon() {
+    std::deque<std::string> left;
     {
         const std::scoped_lock lock(mutex_);
         isEnded_ = true;
         isAbandoned_ = true;
-        chunks_.clear();
+        left.swap(chunks_);
         held_ = 0;
     }
     arrived_.notify_one();
+    return left;
 }
 
 BodyReading::Pipe::int_type BodyReading::Pipe::underflow() {
@@ -73,7 +94,7 @@ BodyReading::Pipe::int_type BodyReading::Pipe::underflow() {
         }
     }
     if (hasRoom)
-        notify_();
+        shared_.notify();
     const std::size_t length = std::min(window, current_.size() - taken_);
     char* const begin = current_.data() + taken_;
     taken_ += length;
@@ -81,43 +102,70 @@ BodyReading::Pipe::int_type BodyReading::Pipe::underflow() {
     return traits_type::to_int_type(*begin);
 }
 
-BodyReading::BodyReading(std::shared_ptr<BodyReader> reader, std::function<void()> notify)
-    : reader_(std::move(reader)), notify_(std::move(notify)), pipe_(notify_), thread_([this] { run(); }) {}
-
-BodyReading::~BodyReading() {
-    pipe_.abandon();
-    thread_.join();
+void BodyReading::Shared::notify() {
+    const std::scoped_lock lock(notifyMutex);
+    if (notify_)
+        notify_();
 }
 
-bool BodyReading::offer(std::string_view bytes) {
-    return pipe_.offer(bytes);
+void BodyReading::Shared::forgetNotify() {
+    const std::scoped_lock lock(notifyMutex);
+    notify_ = nullptr;
 }
 
-void BodyReading::offerWhole(std::string bytes) {
-    pipe_.offerWhole(std::move(bytes));
-}
-
-void BodyReading::end() {
-    pipe_.end();
-}
-
-bool BodyReading::waitUntilDone(std::chrono::steady_clock::time_point deadline) {
-    std::unique_lock lock(doneMutex_);
-    return finished_.wait_until(lock, deadline, [this] { return isDone(); });
-}
-
-void BodyReading::run() {
-    std::istream body(&pipe_);
+void BodyReading::Shared::run() {
+    std::istream body(&pipe);
     try {
-        reader_->read(body);
+        reader->read(body);
     } catch (...) { // NOLINT(bugprone-empty-catch): a reader that fails has read a bad body
     }
     {
-        const std::scoped_lock lock(doneMutex_);
-        isDone_.store(true, std::memory_order_release);
+        const std::scoped_lock lock(doneMutex);
+        isDone.store(true, std::memory_order_release);
     }
-    finished_.notify_all();
-    notify_();
+    finished.notify_all();
+    notify();
+}
+
+BodyReading::BodyReading(std::shared_ptr<BodyReader> reader, std::function<void()> notify,
+                         AbandonedReadings* abandoned)
+    : shared_(std::make_shared<Shared>(std::move(reader), std::move(notify))), abandoned_(abandoned) {
+    thread_ = std::thread([shared = shared_]() mutable {
+        shared->run();
+        const std::shared_ptr<std::atomic<bool>> hasEnded = shared->hasEnded;
+        shared.reset(); // what was read is let go of here, if nobody else holds it
+        hasEnded->store(true, std::memory_order_release);
+    });
+}
+
+BodyReading::~BodyReading() {
+    shared_->forgetNotify();
+    shared_->pipe.abandon(); // and what waited in the pipe goes at the end of this line
+    if (abandoned_)
+        abandoned_->adopt(std::move(thread_), shared_->hasEnded);
+    else
+        thread_.join();
+}
+
+bool BodyReading::offer(std::string_view bytes) {
+    return shared_->pipe.offer(bytes);
+}
+
+void BodyReading::offerWhole(std::string bytes) {
+    shared_->pipe.offerWhole(std::move(bytes));
+}
+
+void BodyReading::end() {
+    shared_->pipe.end();
+}
+
+bool BodyReading::isDone() const {
+    return shared_->isDone.load(std::memory_order_acquire);
+}
+
+bool BodyReading::waitUntilDone(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(shared_->doneMutex);
+    return shared_->finished.wait_until(lock, deadline, [this] { return isDone(); });
 }
 
 } // namespace zindle

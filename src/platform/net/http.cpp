@@ -108,7 +108,8 @@ Http::Transfer& Http::start(const Owner& owner, HttpRequest request, Completion 
         Transfer{Lease(owner), std::move(request), std::move(completion), clock_.now()});
     const auto read = [&](std::function<void()> notify) {
         if (reader)
-            transfer.reading = std::make_unique<BodyReading>(std::move(reader), std::move(notify));
+            transfer.reading =
+                std::make_unique<BodyReading>(std::move(reader), std::move(notify), &abandonedReadings_);
     };
     if (!address || !isReachable_)
         return transfer;
@@ -127,6 +128,7 @@ Http::Transfer& Http::start(const Owner& owner, HttpRequest request, Completion 
 
 void Http::frame() {
     transfers_.remove_if([](const Transfer& transfer) { return !transfer.lease; });
+    abandonedReadings_.forgetEnded();
     awaitWire();
     complete();
 }

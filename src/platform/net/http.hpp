@@ -88,7 +88,8 @@ private:
     bool isReachable_ = true;
     Signal<bool> reachability_;
     std::map<Origin, Host> hosts_;
-    std::unique_ptr<Wire> wire_; // made by the first transfer that leaves the process
+    AbandonedReadings abandonedReadings_; // outlives the wire and the transfers, whose readings it takes
+    std::unique_ptr<Wire> wire_;          // made by the first transfer that leaves the process
     std::list<Transfer> transfers_;
 };
 
