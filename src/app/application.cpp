@@ -92,9 +92,10 @@ void Application::onLifeEvent(LifeEvent event) {
     case LifeEvent::suspend:
     case LifeEvent::exit:
         stats.logEvent(event == LifeEvent::suspend ? "applicationSuspend" : "applicationExit");
+        // The game's own messages that wait for the server are saved with the profile.
         saves.saveOnExit();
-        if (event == LifeEvent::exit)
-            connect.sendLastRequest(); // the queue is not saved: what waits in it would be lost
+        if (event == LifeEvent::exit && connect.sendLastRequest())
+            saves.saveOnExit(); // what the server has taken is not to go again
         break;
     }
 }

@@ -37,7 +37,7 @@ public:
     // The saves are read in the body of the constructor, when `ui` is there to tell the board's size.
     SaveFiles saves{platform, config, userData,
                     [this](const Json& record) { return isSoundStepRecord(record, fieldExtent(ui)); }};
-    clsConnect connect{platform, config};
+    clsConnect connect{platform, config, userData.connectOutBuffer};
     clsStats stats{config, userData, connect};
     clsPlayer player{platform};
     Core core{config, userData, saves, connect, stats, player};

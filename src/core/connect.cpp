@@ -1,5 +1,7 @@
 #include "core/connect.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace zindle {
 namespace {
 
@@ -27,8 +29,8 @@ Millis allowedDelay(double seconds) {
 
 } // namespace
 
-clsConnect::clsConnect(Platform& platform, const Config& config)
-    : platform_(platform), config_(config), crypt_(config.cryptKey) {}
+clsConnect::clsConnect(Platform& platform, const Config& config, WaitingMessages& waiting)
+    : platform_(platform), config_(config), crypt_(config.cryptKey), waiting_(waiting) {}
 
 void clsConnect::addListner(const Owner& owner, std::string name, ConnectListener listener) {
     inbox_.addListner(owner, {std::move(name), std::move(listener)});
@@ -59,14 +61,52 @@ std::optional<std::string> clsConnect::queue(const ConnectMessage& message, Outb
     do
         id = std::to_string(platform_.random.between(lowestId, highestId));
     while (outbox_.contains(id));
-    if (!outbox_.queue(id, wireMessage(message, stamps_.getUTime(platform_.clock)), origin))
+    JsonValue wire = wireMessage(message, stamps_.getUTime(platform_.clock));
+    if (!outbox_.queue(id, wire, origin))
         return {};
+    if (origin == Outbox::Origin::own)
+        waiting_.byId.insert_or_assign(id, std::move(wire));
     return id;
 }
 
 void clsConnect::run() {
+    if (state_ == State::init)
+        queueWaiting();
     state_ = State::idle;
     sendOutBuffer();
+}
+
+void clsConnect::queueWaiting() {
+    using Saved = std::pair<std::optional<double>, std::string>; // without a time, a message is the oldest
+    std::vector<Saved> saved;
+    std::size_t unfit = 0;
+    for (const auto& [id, message] : waiting_.byId) {
+        const bool isOwnId =
+            id.size() == 7 && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+        const Json& status = fieldOf(*message, "status");
+        if (isOwnId && status.is_object() && fieldOf(status, "type").is_string())
+            saved.emplace_back(toNumber(textOf(status, "time")), id);
+        else
+            ++unfit;
+    }
+    std::ranges::sort(saved);
+    const std::size_t room = longestBacklog > outbox_.ownCount() ? longestBacklog - outbox_.ownCount() : 0;
+    const std::size_t left = saved.size() > room ? saved.size() - room : 0;
+    saved.resize(saved.size() - left);
+    ByName<JsonValue> kept;
+    for (const auto& [time, id] : saved) {
+        JsonValue& message = waiting_.byId.find(id)->second;
+        if (!outbox_.contains(id) && outbox_.queue(id, message, Outbox::Origin::own))
+            kept.insert_or_assign(id, std::move(message));
+    }
+    for (auto& [id, message] : waiting_.byId) // queued since the start
+        if (outbox_.contains(id) && !kept.contains(id))
+            kept.insert_or_assign(id, std::move(message));
+    waiting_.byId = std::move(kept);
+    if (unfit + left > 0)
+        platform_.console.print("WARNING: {} saved messages for the server left out: {} not the game's own, "
+                                "{} beyond the backlog",
+                                unfit + left, unfit, left);
 }
 
 void clsConnect::sendOutBuffer() {
@@ -78,14 +118,20 @@ void clsConnect::sendOutBuffer() {
     watch(watchDogOutDataError_, [this] { sendData(); });
 }
 
-void clsConnect::sendLastRequest() {
+bool clsConnect::sendLastRequest() {
     if (state_ == State::init)
-        return;
+        return false;
     work_.renew(); // what is in flight or being handed out gives way: this request carries all of it
     handedOut_.reset();
+    timer_.cancel();
     state_ = State::idle;
-    sendOutBuffer();
+    lastAcknowledged_ = 0;
+    watch(watchDogOutDataError_, [this] { sendData(); });
+    state_ = State::lastRequest;
     platform_.http.settle(lastRequestPatience);
+    work_.renew(); // a reply that came too late has nobody to take it
+    state_ = State::idle;
+    return lastAcknowledged_ > 0;
 }
 
 void clsConnect::sendData() {
@@ -100,7 +146,21 @@ void clsConnect::sendData() {
     state_ = State::waitingResponse;
 }
 
+std::size_t clsConnect::takeAcknowledgements(const ServerReply& reply) {
+    std::size_t count = 0;
+    for (const std::string& id : reply.acknowledged) {
+        count += waiting_.byId.erase(id);
+        outbox_.acknowledge(id);
+    }
+    return count;
+}
+
 void clsConnect::networkListener(bool isError, ReplyReader& reader) {
+    if (state_ == State::lastRequest) {
+        if (auto reply = reader.take(); reply && !isError)
+            lastAcknowledged_ += takeAcknowledgements(*reply);
+        return;
+    }
     state_ = State::idle;
     watchDogTimerCounterValue_ = {};
     if (isError) {
@@ -117,8 +177,7 @@ void clsConnect::networkListener(bool isError, ReplyReader& reader) {
 }
 
 void clsConnect::startHandingOut(ServerReply reply) {
-    for (const std::string& id : reply.acknowledged)
-        outbox_.acknowledge(id);
+    takeAcknowledgements(reply);
     for (const std::string& id : reply.tooLarge)
         outbox_.queueAcknowledgement(id, acknowledgement(platform_.clock.wallSeconds()));
     if (!reply.tooLarge.empty())
@@ -234,6 +293,7 @@ void clsConnect::restart() {
         reason = watchDogOutDataError_ ? "outDataError" : "inDataError";
         inbox_.clear();
         outbox_.clear();
+        waiting_.byId.clear();
     }
     run();
     watchDogRestart.emit(reason);

@@ -8,12 +8,15 @@
 #include "core/link/inbox.hpp"
 #include "core/link/outbox.hpp"
 #include "core/link/reply_reader.hpp"
+#include "core/user_data.hpp"
 
 namespace zindle {
 
 class clsConnect {
 public:
-    clsConnect(Platform& platform, const Config& config);
+    /// The game's own messages that wait are kept in `waiting` too, for the saves, and those that it holds at
+    /// the first `run`, as after a start, are queued again under their ids.
+    clsConnect(Platform& platform, const Config& config, WaitingMessages& waiting);
 
     /// The registration ends with its owner. An owner that registers again replaces its listener.
     void addListner(const Owner& owner, std::string name, ConnectListener listener = {});
@@ -43,8 +46,11 @@ public:
     /// of a reply are being handed out, it sends once they all are.
     void sendOutBuffer();
     /// Sends all that waits in one last request, in place of any in flight, and waits for the server to take
-    /// it, at most `lastRequestPatience`: at the exit, when no frame follows.
-    void sendLastRequest();
+    /// it, at most `lastRequestPatience`: at the exit, when no frame follows. Of the reply only the
+    /// acknowledgements are taken: the server's messages are neither handed out nor acknowledged, so an
+    /// honest server sends them again at the next start. True when the server took any of the game's own
+    /// messages, which are then no longer among those that wait.
+    bool sendLastRequest();
 
     /// Starts the request cycle; the first request leaves at once.
     void run();
@@ -55,11 +61,15 @@ public:
     Signal<std::string_view> watchDogRestart;
 
 private:
-    enum class State { init, idle, waitingResponse, handingOut };
+    enum class State { init, idle, waitingResponse, handingOut, lastRequest };
 
     static constexpr Millis shortestRestartTime = 30s;
 
+    /// Queues again the messages that a saved profile holds, oldest first and within the backlog's bound.
+    void queueWaiting();
     void sendData();
+    /// Takes the server's acknowledgements of the game's own messages. Gives how many there were.
+    std::size_t takeAcknowledgements(const ServerReply& reply);
     void networkListener(bool isError, ReplyReader& reader);
     void startHandingOut(ServerReply reply);
     /// Hands out the next of the reply's messages, and ends the handling once they all are.
@@ -79,9 +89,11 @@ private:
 
     Inbox inbox_;
     Outbox outbox_;
+    WaitingMessages& waiting_; // the own messages of the outbox, as they travel
 
     State state_ = State::init;
     bool isSendAsked_ = false;
+    std::size_t lastAcknowledged_ = 0; // by the reply to the last request
     Millis requestDelay_ = 10s;
     Timer timer_;
     Scope work_;

@@ -76,6 +76,13 @@ ByName<PopupEntry> shippedPopups();
 
 enum class GameState { menu, game };
 
+/// The game's own messages to the maker's server that wait for its acknowledgement, by id, each as it
+/// travels. They are saved with the profile, so that what the game could not deliver before it ended goes
+/// with the first request of the next start.
+struct WaitingMessages {
+    std::map<std::string, JsonValue, std::less<>> byId;
+};
+
 struct UserData : LuckFields {
     int sessionCount = 0;
     int sessionTime = 0; ///< seconds since the last start or resume
@@ -117,6 +124,7 @@ struct UserData : LuckFields {
     SocialProfile fb;
     StatsFilter stats;
     ByName<PopupEntry> popup = shippedPopups();
+    WaitingMessages connectOutBuffer;
 
     // Copied from the settings at every start.
     int isDebug = 0;

@@ -61,7 +61,8 @@ TEST_F(Link, SendsOnDemandOnlyBetweenRequests) {
     EXPECT_THAT(exchange(), SizeIs(1));
     EXPECT_EQ(lastPause(), 10);
 
-    clsConnect notRunning(platform, config);
+    WaitingMessages waiting;
+    clsConnect notRunning(platform, config, waiting);
     notRunning.sendOutBuffer();
     wait(1s);
     EXPECT_THAT(requests, SizeIs(3));

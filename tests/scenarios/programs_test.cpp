@@ -256,12 +256,12 @@ private:
     std::jthread thread_;
 };
 
-/// The stand-in of the maker's server behind a real HTTP server on the loopback interface. A silent one takes
-/// each request and holds it, never answering, for as long as it lasts.
+/// The stand-in of the maker's server behind a real HTTP server on the loopback interface. While it is
+/// silent, it takes each request and holds it, never answering, for as long as it lasts.
 class RealServer {
 public:
-    explicit RealServer(bool isSilent = false) {
-        http_.Post("/ping", [this, isSilent](const httplib::Request& request, httplib::Response& response) {
+    explicit RealServer(bool silent = false) : isSilent(silent) {
+        http_.Post("/ping", [this](const httplib::Request& request, httplib::Response& response) {
             std::unique_lock lock(mutex);
             ++arrived;
             if (isSilent)
@@ -287,6 +287,7 @@ public:
     std::mutex mutex; ///< held while a request is answered
     MakerServer server{AccountSettings().cryptKey};
     int arrived = 0; ///< requests
+    std::atomic<bool> isSilent;
 
 private:
     httplib::Server http_;
@@ -350,6 +351,65 @@ TEST(ARealServer, HearsTheNewBestScoreOfAGameThatExitsAtOnce) {
     ASSERT_EQ(scores.size(), 1U);
     EXPECT_EQ(fieldOf(*scores[0], "data")["score"], play.app().config.scoreText(best));
     EXPECT_EQ(fieldOf(*scores[0], "data")["meId"], *play.profile().fb.Id);
+}
+
+TEST(ARealServer, GetsAtTheNextStartWhatTheExitCouldNotDeliverAndOnlyOnce) {
+    RealServer real;
+    Play play({"--server", real.url});
+    play.startClassic({"r..rrr", "b....."});
+    play("tap facebook; wait 3000; tap close; wait 1000");
+    ASSERT_TRUE(play.profile().isFbLogin);
+    play("swipe 1 1 2 1; wait 3000");
+    const std::int64_t best = play.profile().gameSetting.normal.hScore;
+    const auto scores = [&] {
+        const std::lock_guard lock(real.mutex);
+        return real.server.received("score");
+    };
+    ASSERT_THAT(scores(), testing::IsEmpty()) << "no request has left since";
+
+    real.isSilent = true;
+    play.restart([&] {
+        EXPECT_THAT(scores(), testing::IsEmpty());
+        real.isSilent = false;
+    });
+    play("wait 1000");
+    ASSERT_EQ(scores().size(), 1U) << "the first request of the next start carries it";
+    EXPECT_EQ(fieldOf(*scores()[0], "data")["score"], play.app().config.scoreText(best));
+    play("wait 12000");
+    play.restart();
+    play("wait 2000");
+    EXPECT_EQ(scores().size(), 1U) << "once the server has it, it goes no more";
+    const std::lock_guard lock(real.mutex);
+    std::vector<std::string> events;
+    for (const JsonValue& event : real.server.received("event"))
+        events.push_back(textOf(fieldOf(*event, "status"), "eventName"));
+    EXPECT_EQ(std::ranges::count(events, "applicationExit"), 2) << "of the first exit, and of the second";
+}
+
+TEST(ARealServer, AppliesWhatTheReplyToTheLastRequestBringsAtTheNextStartOnly) {
+    RealServer real;
+    Play play({"--server", real.url});
+    const int shineTime = play.profile().sbShineTime;
+    int arrived = 0;
+    {
+        const std::lock_guard lock(real.mutex);
+        arrived = real.arrived;
+        real.server.queue("set", "userData", R"({"userData": {"sbShineTime": 700}})"_json);
+    }
+    play.drive->finish();
+    EXPECT_EQ(play.profile().sbShineTime, shineTime) << "the game that ran to its end is the game saved";
+    {
+        const std::lock_guard lock(real.mutex);
+        EXPECT_EQ(real.arrived, arrived + 1) << "the exit's request, whose reply brings the command";
+        EXPECT_EQ(real.server.pendingCount(), 1) << "not acknowledged: it is to come again";
+    }
+    const Json saved = Json::parse(std::ifstream(play.documents.path() / "user_data"));
+    EXPECT_EQ(saved["sbShineTime"], shineTime);
+    play.restart();
+    EXPECT_EQ(play.profile().sbShineTime, 700) << "the next start's first reply brings it again";
+    play("wait 11000");
+    const std::lock_guard lock(real.mutex);
+    EXPECT_EQ(real.server.pendingCount(), 0) << "acknowledged by the request after";
 }
 
 TEST(ARealServer, ThatNeverAnswersHoldsUpTheExitForSecondsAtMost) {

@@ -17,7 +17,7 @@ public:
     Config config;
     UserData userData;
     SaveFiles saves{platform, config, userData};
-    clsConnect connect{platform, config};
+    clsConnect connect{platform, config, userData.connectOutBuffer};
     clsStats stats{config, userData, connect};
     clsPlayer player{platform};
     Core core{config, userData, saves, connect, stats, player};

@@ -117,6 +117,7 @@ void describe(auto& field, MaybeConst<UserData> auto& profile) {
     field("isFbLogin", profile.isFbLogin);
     field("fb", profile.fb);
     field("currFartValue", profile.currFartValue, sane::number);
+    field("connectOutBuffer", profile.connectOutBuffer);
 }
 
 } // namespace zindle

@@ -109,6 +109,20 @@ private:
         return true;
     }
 
+    /// Each message as it was saved, whatever its texts hold: it goes to the server as it stands.
+    bool read(const Json& json, WaitingMessages& waiting, ValueRange, const std::string& path) const {
+        if (!json.is_object())
+            return false;
+        waiting.byId.clear();
+        for (const auto& [id, message] : json.items()) {
+            if (message.is_object())
+                waiting.byId.emplace(id, message);
+            else
+                unfit_.push_back(path + '/' + id);
+        }
+        return true;
+    }
+
     bool read(const Json& json, JsonValue& value, ValueRange, const std::string&) const {
         Json open = json;
         emptyAbsurdTexts(open);
@@ -192,6 +206,13 @@ private:
     static void write(Json& json, const std::string& text, ValueRange) { json = text; }
     static void write(Json& json, const std::vector<std::string>& texts, ValueRange) { json = texts; }
     static void write(Json& json, const JsonValue& value, ValueRange) { json = *value; }
+
+    /// In place of what was read: a message that the server has taken is gone from the file too.
+    static void write(Json& json, const WaitingMessages& waiting, ValueRange) {
+        json = Json();
+        for (const auto& [id, message] : waiting.byId)
+            json[id] = *message;
+    }
 
     static void write(Json& json, const PopupSwitch& value, ValueRange range) {
         std::visit([&](auto held) { write(json, held, range); }, value);
