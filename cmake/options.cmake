@@ -28,6 +28,15 @@ if(ZINDLE_SANITIZE)
     target_link_options(zindle_options INTERFACE ${sanitizers})
 endif()
 
+if(ZINDLE_THREAD_SANITIZE)
+    if(ZINDLE_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer does not go with AddressSanitizer: choose one")
+    endif()
+    target_compile_options(zindle_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_compile_definitions(zindle_options INTERFACE ZINDLE_THREAD_SANITIZE)
+    target_link_options(zindle_options INTERFACE -fsanitize=thread)
+endif()
+
 # zindle_library(<name> <folder> <dependency>...) makes zindle_<name> of all the code in <folder>.
 function(zindle_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.hpp")
