@@ -194,5 +194,52 @@ TEST_F(Link, StatsCountEveryEventAndSendThoseThatPassTheFilter) {
         [4, ["stats", "applicationResume", {"appName": "zindle_kib_kib", "param": 0.25, "fbId": "42"}]]])"_json);
 }
 
+TEST(SavedMessages, GoUnderTheirIdsInTheFirstRequestAndLeaveTheProfileOnceAcknowledged) {
+    TestCore game;
+    std::vector<Json> requests;
+    Json reply = Json::object();
+    game.platform.http.serve(AccountSettings().pingUrl, [&](const HttpRequest& request) {
+        const std::string& body = *request.form;
+        requests.push_back(Json::parse(clsBase64::decode(body.substr(body.find("&data=") + 6)))["data"]);
+        return HttpReply{.body = clsBase64::encode(std::exchange(reply, Json::object()).dump())};
+    });
+    const auto saved = [](std::string_view time) {
+        return JsonValue(Json{{"status", {{"type", "score"}, {"listener", "facebook"}, {"time", time}}},
+                              {"data", {{"score", std::string(3000, '9')}}}});
+    };
+    auto& waiting = game.userData.connectOutBuffer.byId;
+    waiting = {{"2000000", saved("200.1")},
+               {"1000000", saved("100.1")},
+               {"not-ours", saved("1.1")},
+               {"3000000", JsonValue(Json{{"status", "score"}})},
+               {"4000000", JsonValue(Json{{"data", 1}})}};
+    const std::string queuedEarlier = game.connect.setOutBuffer({.status = {"note"}});
+
+    game.connect.run();
+    game.wait(100ms);
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(requests[0]["1000000"], *saved("100.1")) << "as it was saved, long texts too";
+    EXPECT_EQ(requests[0]["2000000"], *saved("200.1"));
+    EXPECT_THAT(requests[0], SizeIs(3)) << requests[0].dump();
+    EXPECT_TRUE(requests[0].contains(queuedEarlier));
+    EXPECT_THAT(game.consoleLines,
+                testing::Contains(testing::HasSubstr("3 saved messages for the server left out")));
+
+    reply = {{"1000000", {{"status", {{"type", "acknowledge"}, {"time", 1}}}}}};
+    game.wait(11s);
+    const auto idsOf = [](const auto& messages) {
+        std::vector<std::string> ids;
+        for (const auto& [id, message] : messages)
+            ids.push_back(id);
+        return ids;
+    };
+    EXPECT_THAT(idsOf(waiting), ElementsAre("2000000", queuedEarlier));
+    const Json profile = *profileJson(game.userData);
+    EXPECT_EQ(profile["connectOutBuffer"]["2000000"], *saved("200.1"));
+    EXPECT_FALSE(profile["connectOutBuffer"].contains("1000000"));
+    EXPECT_EQ(Json(profileJson(readProfile(profile))->at("connectOutBuffer")), profile["connectOutBuffer"])
+        << "it reads back";
+}
+
 } // namespace
 } // namespace zindle
