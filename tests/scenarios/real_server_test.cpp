@@ -79,6 +79,36 @@ private:
     std::optional<Listening> listening_;
 };
 
+/// Logs in to the social network and makes a classic move that raises the best score. Gives that score, once
+/// the game has queued it for the server, or nothing.
+std::optional<std::int64_t> raiseTheBestScore(Play& play) {
+    play.startClassic({"r..rrr", "b....."});
+    play("tap facebook; wait 3000; tap close; wait 1000");
+    const std::int64_t earlierBest = play.profile().gameSetting.normal.hScore;
+    // The move's chain ends in a second or so, and then its total is sent as the best score.
+    play("swipe 1 1 2 1");
+    const auto isScoreSent = [&] {
+        return std::ranges::any_of(play.consoleLines, [](std::string_view line) {
+            return line.starts_with("FACEBOOK .sendMyScore");
+        });
+    };
+    for (int step = 0; step < 50 && !isScoreSent(); ++step)
+        play("wait 100");
+    const std::int64_t best = play.profile().gameSetting.normal.hScore;
+    if (!play.profile().isFbLogin || !isScoreSent() || best <= earlierBest)
+        return {};
+    return best;
+}
+
+/// The names of the statistics events that the server has received, in order.
+std::vector<std::string> eventNames(RealServer& real) {
+    const std::lock_guard lock(real.mutex);
+    std::vector<std::string> names;
+    for (const JsonValue& event : real.server.received("event"))
+        names.push_back(textOf(fieldOf(*event, "status"), "eventName"));
+    return names;
+}
+
 TEST(DriveProgram, TalksToARealServer) {
     RealServer real;
     {
@@ -94,35 +124,19 @@ TEST(DriveProgram, TalksToARealServer) {
     EXPECT_EQ(drive("wait 11000; state")["profile"]["sbShineTime"], 700);
     EXPECT_EQ(drive.finish(), 0);
 
-    const std::lock_guard lock(real.mutex);
-    EXPECT_EQ(real.server.pendingCount(), 0);
+    {
+        const std::lock_guard lock(real.mutex);
+        EXPECT_EQ(real.server.pendingCount(), 0);
+    }
     // The start's event, and the exit's, which the last request takes.
-    std::vector<std::string> events;
-    for (const JsonValue& event : real.server.received("event"))
-        events.push_back(textOf(fieldOf(*event, "status"), "eventName"));
-    EXPECT_THAT(events, testing::ElementsAre("applicationStart", "applicationExit"));
+    EXPECT_THAT(eventNames(real), testing::ElementsAre("applicationStart", "applicationExit"));
 }
 
 TEST(ARealServer, HearsTheNewBestScoreOfAGameThatExitsAtOnce) {
     RealServer real;
     Play play({"--server", real.url});
-    play.startClassic({"r..rrr", "b....."});
-    play("tap facebook; wait 3000; tap close; wait 1000");
-    ASSERT_TRUE(play.profile().isFbLogin);
-    const std::int64_t earlierBest = play.profile().gameSetting.normal.hScore;
-
-    // The move's chain ends in a second or so, and then its total is sent as the best score.
-    play("swipe 1 1 2 1");
-    const auto isScoreSent = [&] {
-        return std::ranges::any_of(play.consoleLines, [](std::string_view line) {
-            return line.starts_with("FACEBOOK .sendMyScore");
-        });
-    };
-    for (int step = 0; step < 50 && !isScoreSent(); ++step)
-        play("wait 100");
-    ASSERT_TRUE(isScoreSent());
-    const std::int64_t best = play.profile().gameSetting.normal.hScore;
-    ASSERT_GT(best, earlierBest);
+    const std::optional<std::int64_t> best = raiseTheBestScore(play);
+    ASSERT_TRUE(best);
     {
         const std::lock_guard lock(real.mutex);
         ASSERT_THAT(real.server.received("score"), testing::IsEmpty()) << "no request has left since";
@@ -132,18 +146,15 @@ TEST(ARealServer, HearsTheNewBestScoreOfAGameThatExitsAtOnce) {
     const std::lock_guard lock(real.mutex);
     const std::vector<JsonValue> scores = real.server.received("score");
     ASSERT_EQ(scores.size(), 1U);
-    EXPECT_EQ(fieldOf(*scores[0], "data")["score"], play.app().config.scoreText(best));
+    EXPECT_EQ(fieldOf(*scores[0], "data")["score"], play.app().config.scoreText(*best));
     EXPECT_EQ(fieldOf(*scores[0], "data")["meId"], *play.profile().fb.Id);
 }
 
 TEST(ARealServer, GetsAtTheNextStartWhatTheExitCouldNotDeliverAndOnlyOnce) {
     RealServer real;
     Play play({"--server", real.url});
-    play.startClassic({"r..rrr", "b....."});
-    play("tap facebook; wait 3000; tap close; wait 1000");
-    ASSERT_TRUE(play.profile().isFbLogin);
-    play("swipe 1 1 2 1; wait 3000");
-    const std::int64_t best = play.profile().gameSetting.normal.hScore;
+    const std::optional<std::int64_t> best = raiseTheBestScore(play);
+    ASSERT_TRUE(best);
     const auto scores = [&] {
         const std::lock_guard lock(real.mutex);
         return real.server.received("score");
@@ -157,16 +168,13 @@ TEST(ARealServer, GetsAtTheNextStartWhatTheExitCouldNotDeliverAndOnlyOnce) {
     });
     play("wait 1000");
     ASSERT_EQ(scores().size(), 1U) << "the first request of the next start carries it";
-    EXPECT_EQ(fieldOf(*scores()[0], "data")["score"], play.app().config.scoreText(best));
+    EXPECT_EQ(fieldOf(*scores()[0], "data")["score"], play.app().config.scoreText(*best));
     play("wait 12000");
     play.restart();
     play("wait 2000");
     EXPECT_EQ(scores().size(), 1U) << "once the server has it, it goes no more";
-    const std::lock_guard lock(real.mutex);
-    std::vector<std::string> events;
-    for (const JsonValue& event : real.server.received("event"))
-        events.push_back(textOf(fieldOf(*event, "status"), "eventName"));
-    EXPECT_EQ(std::ranges::count(events, "applicationExit"), 2) << "of the first exit, and of the second";
+    EXPECT_EQ(std::ranges::count(eventNames(real), "applicationExit"), 2)
+        << "of the first exit, and the second";
 }
 
 TEST(ARealServer, AppliesWhatTheReplyToTheLastRequestBringsAtTheNextStartOnly) {
