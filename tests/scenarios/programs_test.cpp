@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zindle {
 namespace {
@@ -237,6 +238,21 @@ TEST(DriveProgram, BringsBackTheGameSavedOnEachScreenWhole) {
     EXPECT_EQ(play({"--docs", tallFolder, "--size", "640x1136"}, ""), tallGame);
     EXPECT_TRUE(fs::exists(tallFolder / "user_data"));
     EXPECT_TRUE(fs::exists(data.path() / "zindle/phone/user_data"));
+}
+
+// A relative XDG_DATA_HOME is invalid by its convention, so a start from another folder finds the same game.
+TEST(DriveProgram, SavesUnderTheHomeFolderWhenTheDataFolderIsRelative) {
+    const TempFolder home;
+    const fs::path relative = fmt::format("relative-data-{}", getpid());
+    const Environment homeFolder("HOME", home.path());
+    const Environment data("XDG_DATA_HOME", relative);
+    ChildProgram drive("zindle-drive", {});
+    drive("open screen_level; wait 300; life suspend");
+    EXPECT_EQ(drive.finish(), 0) << drive.errors;
+    const bool isRelativeMade = fs::exists(relative);
+    fs::remove_all(relative);
+    EXPECT_FALSE(isRelativeMade);
+    EXPECT_TRUE(fs::exists(home.path() / ".local/share/zindle/phone/user_data"));
 }
 
 /// Listens on its own thread for as long as it lasts, also when a test gives up by an exception.
