@@ -73,6 +73,14 @@ bool SaveFiles::exists(const std::string& name) const {
 }
 
 SaveFiles::Found SaveFiles::read() {
+    // The game behind a link that leads nowhere, as to a disk that is away, is the player's: a start that
+    // went on would set the link aside and play a new game in its place.
+    const FilePair::Names live = pair_.current();
+    for (const std::string* name : {&live.leader, &live.follower})
+        if (const auto target = platform_.files.linkToNothing(*name))
+            throw FolderError(fmt::format("{} leads to {}, which is not there: bring it back, or remove the "
+                                          "link to play without it",
+                                          inQuotes(*name), inQuotes(target->string())));
     pair_.settle();
     Found found{.names = pair_.current()};
     const auto& [profileName, stepName] = found.names;

@@ -13,7 +13,9 @@ public:
     SaveFiles(Platform& platform, Config& config, UserData& userData,
               RecordCheck isSoundStep = isObjectRecord);
 
-    /// Reads or creates the profile, completes it and fills the step list. It always leaves both usable.
+    /// Reads or creates the profile, completes it and fills the step list. It always leaves both usable, or
+    /// throws FolderError, whose line tells the player what to do, where the folder holds a game that it
+    /// cannot play on: a link of the pair that leads nowhere.
     void load();
 
     /// Raises `hScore` to the classic score and saves. False: the next save tries again.

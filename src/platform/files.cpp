@@ -189,6 +189,15 @@ bool Files::exists(Folder folder, std::string_view name) const {
     return file && fs::exists(fs::symlink_status(*file, ignored));
 }
 
+std::optional<fs::path> Files::linkToNothing(std::string_view name) const {
+    const auto file = path(Folder::documents, name);
+    std::error_code error;
+    if (!file || !fs::is_symlink(fs::symlink_status(*file, error)) || fs::exists(fs::status(*file, error)))
+        return std::nullopt;
+    fs::path target = fs::read_symlink(*file, error);
+    return error ? std::nullopt : std::optional(std::move(target));
+}
+
 FileContent Files::read(Folder folder, std::string_view name, Links links) const {
     const auto file = path(folder, name);
     if (!file)
@@ -201,18 +210,19 @@ FileContent Files::read(Folder folder, std::string_view name, Links links) const
     return {ReadStatus::ok, std::move(read.bytes)};
 }
 
-bool Files::isSame(std::string_view name, std::string_view other, Links links) const {
+bool Files::isKeptAs(std::string_view name, std::string_view kept) const {
     const auto file = path(Folder::documents, name);
-    const auto otherFile = path(Folder::documents, other);
+    const auto keptFile = path(Folder::documents, kept);
     struct stat first {};
     struct stat second {};
-    if (!file || !otherFile || lstat(file->c_str(), &first) != 0 || lstat(otherFile->c_str(), &second) != 0)
+    if (!file || !keptFile || lstat(keptFile->c_str(), &second) != 0)
         return false;
-    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
+    if ((stat(file->c_str(), &first) == 0 || lstat(file->c_str(), &first) == 0) &&
+        first.st_dev == second.st_dev && first.st_ino == second.st_ino)
         return true;
-    const FileContent content = read(Folder::documents, name, links);
-    const FileContent otherContent = read(Folder::documents, other);
-    return content && otherContent && content.bytes == otherContent.bytes;
+    const FileContent content = read(Folder::documents, name, Links::follow);
+    const FileContent keptContent = read(Folder::documents, kept);
+    return content && keptContent && content.bytes == keptContent.bytes;
 }
 
 bool Files::write(std::string_view name, std::string_view bytes) {
@@ -245,17 +255,25 @@ bool Files::keep(std::string_view from, std::string_view to, Links links) {
     const auto target = path(Folder::documents, to);
     if (!source || !target || !may(FileStep::link))
         return false;
-    // Without AT_SYMLINK_FOLLOW a link is kept as the link it is, not as what it points to.
-    if (linkat(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), 0) == 0) {
+    // A symbolic link is kept as what it names: kept as a link, it would hold nothing once that is gone.
+    if (linkat(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), AT_SYMLINK_FOLLOW) == 0) {
         report({FileStep::link, *source, *target});
         return syncFolder();
     }
-    if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP)
+    // EXDEV: a link leads to another file system, where the file cannot have a second name here.
+    if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EXDEV &&
+        errno != ENOENT)
         return false; // a full disk, say: the caller tries again later
-    if (const FileContent content = read(Folder::documents, from, links))
+    if (const FileContent content = read(Folder::documents, from, Links::follow))
         return write(to, content.bytes);
     struct stat kind {};
-    return lstat(source->c_str(), &kind) == 0 && move(*source, *target);
+    if (lstat(source->c_str(), &kind) != 0)
+        return false;
+    // A link that the game plays from is the player's, also while it leads nowhere.
+    struct stat named {};
+    if (S_ISLNK(kind.st_mode) && links == Links::follow && stat(source->c_str(), &named) != 0)
+        return false;
+    return move(*source, *target);
 }
 
 void Files::report(const FileChange& change) const {

@@ -747,7 +747,7 @@ TEST(SaveFiles, AStagedLinkIsNoFileOfTheGame) {
     Session next(folder);
     next.saves.load();
     EXPECT_EQ(next.loadedGame(), 1);
-    EXPECT_TRUE(fs::is_symlink(folder.path() / "user_data.new.unreadable-1"));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data.new.unreadable-1")) << "kept as what it names";
     EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
 }
 
@@ -773,6 +773,61 @@ TEST(SaveFiles, ALinkedPairIsPlayedOnAndThenReplacedByPlainFiles) {
     EXPECT_FALSE(fs::is_symlink(folder.path() / "step_list"));
     EXPECT_EQ(contentOf(elsewhere.path() / "user_data"), profile);
     EXPECT_EQ(gameAfterRestart(folder), 2);
+}
+
+/// Whether a plain file of the folder, no link, holds exactly that.
+bool isHeldPlain(const fs::path& folder, const std::string& content) {
+    return std::ranges::any_of(namesIn(folder), [&](const std::string& name) {
+        return fs::is_regular_file(fs::symlink_status(folder / name)) && contentOf(folder / name) == content;
+    });
+}
+
+/// Moves the pair to another folder, such as another device's, and leaves links to it in its place.
+void linkElsewhere(const TempFolder& folder, const fs::path& elsewhere) {
+    for (const char* name : {"user_data", "step_list"}) {
+        fs::rename(folder.path() / name, elsewhere / name);
+        fs::create_symlink(elsewhere / name, folder.path() / name);
+    }
+}
+
+// A damaged file reached through a link is kept as the bytes that the link names, in a plain file of the
+// folder, so that they outlive whatever becomes of the target; with hard links or without.
+TEST(SaveFiles, KeepsTheBytesThatALinkNamesAndNeverTheLink) {
+    const std::string profile = savedFiles(1, 4).profile;
+    const std::string steps = savedFiles(1, 4).steps;
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+        bool isPairKept;
+    } cases[] = {
+        {"a damaged field", "user_data", changed(profile, [](Json& p) { p["soundVolume"] = "loud"; }), true},
+        {"an unreadable profile", "user_data", "precious", true},
+        {"an unreadable step list", "step_list", R"({"step_normal_1": {"ga)", false},
+        {"a damaged record", "step_list", changed(steps, [](Json& s) { s["step_normal_4"] = 5; }), true},
+    };
+    for (const bool hasHardLinks : {true, false}) {
+        std::optional<NoHardLinks> noHardLinks;
+        if (!hasHardLinks)
+            noHardLinks.emplace();
+        for (const auto& [what, name, bytes, isPairKept] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", what, hasHardLinks ? "with hard links" : "without"));
+            const TempFolder folder;
+            const TempFolder elsewhere;
+            saveAGame(folder, 4);
+            put(folder, name, bytes);
+            const std::string other =
+                contentOf(folder.path() / (name == std::string("user_data") ? "step_list" : "user_data"));
+            linkElsewhere(folder, elsewhere.path());
+            Session(folder).saves.load();
+            for (const char* target : {"user_data", "step_list"}) {
+                std::ofstream(elsewhere.path() / "replacement") << "replaced";
+                fs::rename(elsewhere.path() / "replacement", elsewhere.path() / target);
+            }
+            EXPECT_TRUE(isHeldPlain(folder.path(), bytes));
+            EXPECT_TRUE(!isPairKept || isHeldPlain(folder.path(), other));
+        }
+    }
 }
 
 /// What may be put by hand under a name of the game: the type that `lstat` tells of it.
@@ -828,6 +883,14 @@ TEST(SaveFiles, NothingPlantedStopsAStartOrASave) {
                 fs::remove(folder.path() / name);
                 const mode_t type = plant(folder.path() / name, kind);
                 const bool isKept = name != "step_list.new" || kind == Planted::folder;
+                if (kind == Planted::link && !name.ends_with(".new") && name != ".draft") {
+                    // A link of the pair that leads nowhere is the player's: see
+                    // WaitsForALinkThatLeadsNowhere.
+                    Session session(folder);
+                    EXPECT_THROW(session.saves.load(), FolderError);
+                    EXPECT_TRUE(fs::is_symlink(folder.path() / name));
+                    continue;
+                }
                 {
                     Session session(folder);
                     session.saves.load();
@@ -840,7 +903,9 @@ TEST(SaveFiles, NothingPlantedStopsAStartOrASave) {
                 Session next(folder);
                 next.saves.load();
                 EXPECT_EQ(next.loadedGame(), 2);
-                EXPECT_EQ(countOfType(folder.path(), type), isKept ? 1U : 0U);
+                // A staged link is kept as the file that it names; the draft's name is set aside as it is.
+                const bool isKeptAsItIs = isKept && (kind != Planted::link || name == ".draft");
+                EXPECT_EQ(countOfType(folder.path(), type), isKeptAsItIs ? 1U : 0U);
             }
         }
     }

@@ -111,7 +111,7 @@ std::string FilePair::keptEnding(std::span<const std::string> names, std::string
         std::string ending = fmt::format(".{}-{}", label, number);
         const auto isFree = [&](const std::string& name) {
             const std::string kept = name + ending;
-            return !files_.exists(Folder::documents, kept) || files_.isSame(name, kept, linksOf(name));
+            return !files_.exists(Folder::documents, kept) || files_.isKeptAs(name, kept);
         };
         if (std::ranges::all_of(names, isFree))
             return ending;

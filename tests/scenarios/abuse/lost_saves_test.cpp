@@ -181,6 +181,40 @@ TEST_F(SavedGame, ContinuesAProfileThatIsALink) {
     EXPECT_EQ(fileNames(), thePair);
 }
 
+/// The names of a folder with the bytes of each, or where it leads.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+        contents[entry.path().filename()] =
+            entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string() : readFile(entry.path());
+    return contents;
+}
+
+// A link of the pair that leads nowhere, as to a disk that is away, stops the start with one line that names
+// it, and changes nothing; with the disk back, the game goes on where it was.
+TEST_F(SavedGame, WaitsForALinkThatLeadsNowhere) {
+    for (const std::string name : {"user_data", "step_list"}) {
+        SCOPED_TRACE(name);
+        const TempFolder disk;
+        for (const std::string& file : thePair) {
+            fs::rename(documents.path() / file, disk.path() / file);
+            fs::create_symlink(disk.path() / file, documents.path() / file);
+        }
+        fs::rename(disk.path() / name, disk.path() / "away");
+        const auto before = contentsOf(documents.path());
+        launch();
+        EXPECT_EQ(drive->finish(), 2);
+        EXPECT_EQ(std::ranges::count(drive->errors, '\n'), 1) << drive->errors;
+        EXPECT_THAT(drive->errors,
+                    HasSubstr(fmt::format(R"("{}" leads to "{}")", name, (disk.path() / name).string())));
+        EXPECT_EQ(contentsOf(documents.path()), before);
+
+        fs::rename(disk.path() / "away", disk.path() / name);
+        EXPECT_EQ(continueGame(), saved);
+        EXPECT_EQ(drive->finish(), 0);
+    }
+}
+
 TEST_F(SavedGame, ALinkOrAPipeUnderAStagedNameStopsNoSaveWhereHardLinksFail) {
     for (const char* staged : {"user_data.new", "step_list.new"}) {
         for (const bool isLink : {true, false}) {
