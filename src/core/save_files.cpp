@@ -81,7 +81,13 @@ SaveFiles::Found SaveFiles::read() {
             throw FolderError(fmt::format("{} leads to {}, which is not there: bring it back, or remove the "
                                           "link to play without it",
                                           inQuotes(*name), inQuotes(target->string())));
-    pair_.settle();
+    // Else every save would fail on it, and what is played would be lost at the exit.
+    if (!pair_.settle())
+        if (const auto stuck = pair_.unsettled())
+            throw FolderError(
+                fmt::format("{} can be neither removed nor set aside: move it away, or choose "
+                            "another folder with --docs DIR",
+                            inQuotes(platform_.files.path(Folder::documents, *stuck)->string())));
     Found found{.names = pair_.current()};
     const auto& [profileName, stepName] = found.names;
     found.profile = JsonValue::decode(pair_.read(profileName).bytes);

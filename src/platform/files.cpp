@@ -189,6 +189,17 @@ bool Files::exists(Folder folder, std::string_view name) const {
     return file && fs::exists(fs::symlink_status(*file, ignored));
 }
 
+bool Files::isLinkTo(std::string_view link, std::string_view name) const {
+    const auto linkFile = path(Folder::documents, link);
+    const auto file = path(Folder::documents, name);
+    struct stat linked {};
+    struct stat named {};
+    struct stat target {};
+    return linkFile && file && lstat(linkFile->c_str(), &linked) == 0 && S_ISLNK(linked.st_mode) &&
+           stat(linkFile->c_str(), &target) == 0 && lstat(file->c_str(), &named) == 0 &&
+           target.st_dev == named.st_dev && target.st_ino == named.st_ino;
+}
+
 std::optional<fs::path> Files::linkToNothing(std::string_view name) const {
     const auto file = path(Folder::documents, name);
     std::error_code error;
@@ -284,6 +295,11 @@ void Files::report(const FileChange& change) const {
 /// A write as the game makes them, of a draft that goes again: permissions alone do not tell, for root may
 /// write where the file system takes nothing, such as /proc.
 void Files::tryWriting() {
+    if (const auto link = linkToDraft())
+        throw FolderError(
+            fmt::format("{} leads to {}, under which the game writes each save first: put a copy "
+                        "of the file in place of the link",
+                        inQuotes(*link), inQuotes(draftName)));
     Descriptor file(
         clearDraft() ? open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, ownerOnly)
                      : -1);
@@ -309,6 +325,8 @@ bool Files::clearDraft() const {
     struct stat kind {};
     if (lstat(draft_.c_str(), &kind) != 0)
         return errno == ENOENT;
+    if (linkToDraft())
+        return false;
     if (S_ISREG(kind.st_mode)) { // what a kill left
         if (unlink(draft_.c_str()) != 0)
             return false;
@@ -328,6 +346,21 @@ bool Files::clearDraft() const {
                        inQuotes(kept));
         return true;
     }
+}
+
+std::optional<std::string> Files::linkToDraft() const {
+    struct stat draft {};
+    if (lstat(draft_.c_str(), &draft) != 0)
+        return std::nullopt;
+    std::error_code error;
+    for (fs::directory_iterator entry(documents_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat target {};
+        if (entry->is_symlink(error) && stat(entry->path().c_str(), &target) == 0 &&
+            target.st_dev == draft.st_dev && target.st_ino == draft.st_ino)
+            return entry->path().filename().string();
+    }
+    return std::nullopt;
 }
 
 bool Files::writeDraft(std::string_view bytes) const {

@@ -72,6 +72,8 @@ public:
     /// Nothing for a name that would leave its folder. Every operation treats such a file as missing.
     [[nodiscard]] std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
     [[nodiscard]] bool exists(Folder folder, std::string_view name) const;
+    /// Whether `link` is a symbolic link that leads to the very file under `name`.
+    [[nodiscard]] bool isLinkTo(std::string_view link, std::string_view name) const;
     /// Where a symbolic link under the name leads, when nothing is there; nothing for any other name.
     [[nodiscard]] std::optional<std::filesystem::path> linkToNothing(std::string_view name) const;
     /// Only a regular file can be read: a folder or a pipe under the name is unreadable, and so is a link
@@ -107,6 +109,8 @@ private:
     void tryWriting();
     /// Makes way for the draft: what a kill left of it goes, and what cannot go is kept aside.
     [[nodiscard]] bool clearDraft() const;
+    /// The name of a symbolic link among the documents that leads to the draft, which is then the player's.
+    [[nodiscard]] std::optional<std::string> linkToDraft() const;
     [[nodiscard]] bool writeDraft(std::string_view bytes) const;
     [[nodiscard]] bool move(const std::filesystem::path& from, const std::filesystem::path& to) const;
     [[nodiscard]] bool syncFolder() const;

@@ -66,6 +66,7 @@ bool strike(Session& session, Mishap mishap, int atStep, const Action& work) {
     try {
         work();
     } catch (const Killed&) {
+    } catch (const FolderError&) { // the start stopped, as it does where what it must clear stays
     }
     session.platform.files.beforeStep = nullptr;
     return step > atStep;
@@ -828,6 +829,63 @@ TEST(SaveFiles, KeepsTheBytesThatALinkNamesAndNeverTheLink) {
             EXPECT_TRUE(!isPairKept || isHeldPlain(folder.path(), other));
         }
     }
+}
+
+// A name of the pair may be a link to a name that the game itself passes through or keeps. What it leads to
+// is the player's: a start and a save, killed at any of their changes, leave the linked game or the one
+// played since, and never a new one.
+TEST(SaveFiles, WhatALinkOfThePairLeadsToOutlivesAKillAnywhere) {
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> moves; ///< a file of the pair to the name that its link leads to
+    } cases[] = {
+        {"the step list at a staged name", {{"step_list", "step_list.new"}}},
+        {"the profile at the staged step list", {{"user_data", "step_list.new"}}},
+        {"the profile at a staged name", {{"user_data", "user_data.new"}}},
+        {"both at kept copies", {{"user_data", "user_data.damaged-1"}, {"step_list", "step_list.damaged-1"}}},
+    };
+    for (const auto& [what, moves] : cases) {
+        bool wasHit = true;
+        for (int change = 0; wasHit; ++change) {
+            SCOPED_TRACE(fmt::format("{}, killed at change {}", what, change));
+            const TempFolder folder;
+            const TempFolder aside;
+            saveAGame(folder, 4);
+            for (const auto& [name, target] : moves)
+                fs::rename(folder.path() / name, aside.path() / name);
+            for (const auto& [name, target] : moves) {
+                fs::rename(aside.path() / name, folder.path() / target);
+                fs::create_symlink(target, folder.path() / name);
+            }
+            {
+                Session session(folder);
+                wasHit = strike(session, Mishap::kill, change, [&] {
+                    session.saves.load();
+                    EXPECT_EQ(session.loadedGame(), 1);
+                    session.play(2, 3);
+                    session.saves.saveOnExit();
+                });
+            }
+            Session next(folder);
+            next.saves.load();
+            EXPECT_THAT(next.loadedGame(), AnyOf(1, 2));
+            EXPECT_EQ(next.loadedGame(), wasHit ? next.loadedGame() : 2);
+        }
+    }
+}
+
+// A link of the pair to the draft's name makes the draft the player's: the start stops with one line and
+// changes nothing.
+TEST(SaveFiles, ALinkOfThePairToTheDraftStopsTheStart) {
+    const TempFolder folder;
+    saveAGame(folder, 4);
+    fs::rename(folder.path() / "user_data", folder.path() / ".draft");
+    fs::create_symlink(".draft", folder.path() / "user_data");
+    const std::string profile = contentOf(folder.path() / ".draft");
+    EXPECT_THAT([&] { Session session(folder); },
+                testing::ThrowsMessage<FolderError>(testing::HasSubstr(R"("user_data" leads to ".draft")")));
+    EXPECT_EQ(contentOf(folder.path() / ".draft"), profile);
+    EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list", ".draft"));
 }
 
 /// What may be put by hand under a name of the game: the type that `lstat` tells of it.
