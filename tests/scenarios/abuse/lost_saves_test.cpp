@@ -3,6 +3,8 @@
 #include "scenarios/abuse/soak.hpp"
 #include "scenarios/child_program.hpp"
 
+#include <fmt/ranges.h>
+
 #include <climits>
 #include <cstdlib>
 #include <sys/inotify.h>
@@ -159,13 +161,21 @@ TEST_F(SavedGame, OutlivesAFolderThatTurnsReadOnly) {
                     [&] { fs::permissions(documents.path(), fs::perms::owner_all); });
 }
 
-/// The variables under which the drive's link and linkat fail, as on some network and FUSE file systems.
-std::vector<std::string> withoutHardLinks() {
-    const fs::path library = fs::read_symlink("/proc/self/exe").parent_path() / "no-hard-links.so";
+/// The variables under which the drive runs with these libraries of the tests' preloaded.
+std::vector<std::string> preloading(const std::vector<std::string>& libraries) {
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    std::vector<std::string> paths;
+    for (const std::string& library : libraries)
+        paths.push_back((folder / library).string());
     const char* const sanitizing = std::getenv("ASAN_OPTIONS");
     // The sanitizers' runtime would insist on coming first.
-    return {"LD_PRELOAD=" + library.string(),
+    return {fmt::format("LD_PRELOAD={}", fmt::join(paths, ":")),
             fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", sanitizing ? sanitizing : "")};
+}
+
+/// The variables under which the drive's link and linkat fail, as on some network and FUSE file systems.
+std::vector<std::string> withoutHardLinks() {
+    return preloading({"no-hard-links.so"});
 }
 
 TEST_F(SavedGame, ContinuesAProfileThatIsALink) {
@@ -181,12 +191,14 @@ TEST_F(SavedGame, ContinuesAProfileThatIsALink) {
     EXPECT_EQ(fileNames(), thePair);
 }
 
-/// The names of a folder with the bytes of each, or where it leads.
+/// The names of a folder with the bytes of each file, where each link leads, and what else is there.
 std::map<std::string, std::string> contentsOf(const fs::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::directory_iterator(folder))
-        contents[entry.path().filename()] =
-            entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string() : readFile(entry.path());
+        contents[entry.path().filename()] = entry.is_symlink()
+                                                ? "-> " + fs::read_symlink(entry.path()).string()
+                                            : entry.is_regular_file() ? readFile(entry.path())
+                                                                      : "not a file";
     return contents;
 }
 
@@ -234,6 +246,37 @@ TEST_F(SavedGame, ALinkOrAPipeUnderAStagedNameStopsNoSaveWhereHardLinksFail) {
             for (const std::string& name : fileNames())
                 if (!thePair.contains(name))
                     fs::remove(documents.path() / name);
+        }
+    }
+}
+
+// Another user's folder or pipe under a staged name of a shared folder with the sticky bit, which can be
+// neither removed nor renamed: the start stops with one line and changes nothing, rather than play on where
+// every save fails.
+TEST_F(SavedGame, StopsWhereAStagedNameCanBeNeitherRemovedNorSetAside) {
+    for (const std::string staged : {"user_data.new", "step_list.new"}) {
+        for (const bool isFolder : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} as a {}", staged, isFolder ? "folder" : "pipe"));
+            const fs::path planted = documents.path() / staged;
+            if (isFolder)
+                fs::create_directories(planted / "inside");
+            else
+                ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+            const auto before = contentsOf(documents.path());
+            std::vector<std::string> environment = preloading({"stuck-name.so", "no-hard-links.so"});
+            environment.push_back("ZINDLE_STUCK_NAME=" + staged);
+            launch(environment);
+            EXPECT_EQ(drive->finish(), 2);
+            EXPECT_EQ(std::ranges::count(drive->errors, '\n'), 1) << drive->errors;
+            EXPECT_THAT(drive->errors,
+                        HasSubstr(fmt::format(R"({}" can be neither removed nor set aside)", staged)));
+            EXPECT_EQ(contentsOf(documents.path()), before);
+
+            EXPECT_EQ(continueGame(), saved) << "where it can be set aside, it is";
+            EXPECT_EQ(drive->finish(), 0);
+            for (const std::string& name : fileNames())
+                if (!thePair.contains(name))
+                    fs::remove_all(documents.path() / name);
         }
     }
 }
