@@ -48,7 +48,7 @@ struct Session : TestPlatform {
 
     Config config{platform};
     UserData userData;
-    SaveFiles saves{platform, config, userData, isGameRecord};
+    SaveFiles saves{platform, config, userData, {.isSound = isGameRecord}};
 };
 
 enum class Mishap { kill, oneFailure, lastingFailure };
