@@ -659,12 +659,40 @@ TEST(SaveFiles, APowerCutLeavesTheOlderOrTheNewerGame) {
     const SavedFiles second = savedFiles(2, 5);
     const std::string loud = changed(first.profile, [](Json& p) { p["soundVolume"] = "loud"; });
     const std::string torn = R"({"step_normal_1": {"ga)";
+    // Links are taken as the files that they name: a state that a cut leaves holds plain files.
+    const auto linkThePair = [](const fs::path& documents) {
+        const fs::path elsewhere = documents.parent_path().parent_path() / "elsewhere";
+        fs::create_directory(elsewhere);
+        for (const char* name : {"user_data", "step_list"}) {
+            fs::rename(documents / name, elsewhere / name);
+            fs::create_symlink(elsewhere / name, documents / name);
+        }
+    };
+    const auto plant = [](const fs::path& documents) {
+        for (const char* name : {"user_data.new", "step_list.new", ".draft"})
+            fs::create_directories(documents / name / "inside");
+    };
     const struct {
         Finding finding;
         bool isFolderMade; ///< before the start
         bool hasHardLinks;
+        std::function<void(const fs::path& documents)> arrange = [](const fs::path&) {};
     } cases[] = {
         {{"a first start", {}, {}, {0}}, false, true},
+        {{"a start on a linked pair", first, {}, {1}}, true, true, linkThePair},
+        {{"a damaged start on a linked pair", {loud, first.steps}, {}, {1}, {loud, first.steps}},
+         true,
+         true,
+         linkThePair},
+        {{"a damaged start on a linked pair without hard links",
+          {loud, first.steps},
+          {},
+          {1},
+          {loud, first.steps}},
+         true,
+         false,
+         linkThePair},
+        {{"a start that sets planted names aside", first, {}, {1}}, true, true, plant},
         {{"a save after moves", first, {}, {1}}, true, true},
         {{"a damaged start", {loud, first.steps}, {}, {1}, {loud, first.steps}}, true, true},
         {{"a damaged start without hard links", {loud, first.steps}, {}, {1}, {loud, first.steps}},
@@ -675,7 +703,7 @@ TEST(SaveFiles, APowerCutLeavesTheOlderOrTheNewerGame) {
          true,
          false},
     };
-    for (const auto& [finding, isFolderMade, hasHardLinks] : cases) {
+    for (const auto& [finding, isFolderMade, hasHardLinks, arrange] : cases) {
         SCOPED_TRACE(finding.what);
         std::optional<NoHardLinks> noHardLinks;
         if (!hasHardLinks)
@@ -685,6 +713,7 @@ TEST(SaveFiles, APowerCutLeavesTheOlderOrTheNewerGame) {
         if (isFolderMade) {
             fs::create_directories(documents);
             lay(documents, finding);
+            arrange(documents);
         }
         PowerCuts cuts(root.path());
         {
