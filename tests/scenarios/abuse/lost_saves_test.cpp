@@ -295,6 +295,7 @@ struct Finding {
     int step;
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> links; ///< to their targets
+    std::map<std::string, std::string> away;  ///< files of another folder, which links may lead to
 };
 
 class KilledStart : public SavedGame {
@@ -306,6 +307,8 @@ protected:
             writeFile(documents.path() / name, bytes);
         for (const auto& [name, target] : finding.links)
             fs::create_symlink(target, documents.path() / name);
+        for (const auto& [name, bytes] : finding.away)
+            writeFile(elsewhere.path() / name, bytes);
     }
 
     /// Runs the drive on the folder, always with the same chance: one command a line. False when it was
@@ -341,6 +344,7 @@ protected:
     }
 
     std::optional<ChildProgram> program;
+    TempFolder elsewhere;
 };
 
 std::string edited(const std::string& json, const std::function<void(Json&)>& change) {
@@ -404,6 +408,19 @@ TEST_F(KilledStart, TakesUpTheSameGameWhereverItIsKilled) {
          withLive({{"user_data.new", laterProfile}, {"step_list.new", torn}})},
         {"a torn staged leader", step, withLive({{"user_data.new", torn}, {"step_list.new", laterSteps}})},
         {"a staged link", step, withLive({{"step_list.new", laterSteps}}), {{"user_data.new", "user_data"}}},
+        {"a damaged field of a linked profile",
+         step,
+         {{"step_list", steps}},
+         {{"user_data", elsewhere.path() / "user_data"}},
+         {{"user_data", rich}}},
+        {"a step list linked to a staged name",
+         step,
+         {{"user_data", profile}, {"step_list.new", steps}},
+         {{"step_list", "step_list.new"}}},
+        {"a profile linked to the staged step list",
+         step,
+         {{"step_list", steps}, {"step_list.new", profile}},
+         {{"user_data", "step_list.new"}}},
     };
     for (const Finding& finding : findings) {
         SCOPED_TRACE(finding.what);
