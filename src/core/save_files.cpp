@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* profileFile = "user_data";
 constexpr const char* stepFile = "step_list";
+/// Beyond any screen: a larger side in a profile is no screen's.
+constexpr double largestSide = 100'000;
 
 bool isWholeObject(const FileContent& content) {
     return content && JsonValue::decode(content.bytes)->is_object();
@@ -115,7 +117,7 @@ void SaveFiles::refuseUnplayable(const FilePair::Names& names) const {
     // The start writes the screen's size into the profile.
     const auto sideOf = [&](std::string_view field) -> std::optional<int> {
         const Json& side = fieldOf(*profile, field);
-        if (!side.is_number() || side.get<double>() < 1 || side.get<double>() > 1e5 ||
+        if (!side.is_number() || side.get<double>() < 1 || side.get<double>() > largestSide ||
             side.get<double>() != std::floor(side.get<double>()))
             return std::nullopt;
         return static_cast<int>(side.get<double>());
