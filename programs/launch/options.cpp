@@ -87,7 +87,9 @@ std::optional<std::string> localeLanguage() {
 }
 
 std::filesystem::path userDataFolder() {
-    if (const auto folder = environment("XDG_DATA_HOME"))
+    // By the base-directory convention a relative value is invalid: it would follow the working folder.
+    if (const auto folder = environment("XDG_DATA_HOME");
+        folder && std::filesystem::path(*folder).is_absolute())
         return *folder;
     if (const auto home = environment("HOME"))
         return std::filesystem::path(*home) / ".local/share";

@@ -27,6 +27,7 @@ Application::Application(Platform& host, AccountSettings account, const OutsideS
     platform.system.startAnalytics(config.flurryId);
     startPlayer();
     startParticles();
+    glyphText.announceReady();
     clsFont(glyphText, config.path_font);
 
     childObjects = toolkitModules(ui, core);

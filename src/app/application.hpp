@@ -35,8 +35,13 @@ public:
     Config config;
     UserData userData;
     // The saves are read in the body of the constructor, when `ui` is there to tell the board's size.
-    SaveFiles saves{platform, config, userData,
-                    [this](const Json& record) { return isSoundStepRecord(record, fieldExtent(ui)); }};
+    SaveFiles saves{
+        platform,
+        config,
+        userData,
+        {.isSound = [this](const Json& record) { return isSoundStepRecord(record, fieldExtent(ui)); },
+         .isOfAnotherSize =
+             [this](const Json& record) { return isStepRecordOfAnotherSize(record, fieldExtent(ui)); }}};
     clsConnect connect{platform, config, userData.connectOutBuffer};
     clsStats stats{config, userData, connect};
     clsPlayer player{platform};

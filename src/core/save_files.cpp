@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <utility>
 
 namespace zindle {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr const char* profileFile = "user_data";
 constexpr const char* stepFile = "step_list";
+/// Beyond any screen: a larger side in a profile is no screen's.
+constexpr double largestSide = 100'000;
 
 bool isWholeObject(const FileContent& content) {
     return content && JsonValue::decode(content.bytes)->is_object();
@@ -26,8 +29,8 @@ std::string damage(const std::vector<std::string>& names, std::string_view kind)
 
 } // namespace
 
-SaveFiles::SaveFiles(Platform& platform, Config& config, UserData& userData, RecordCheck isSoundStep)
-    : platform_(platform), config_(config), userData_(userData), isSoundStep_(std::move(isSoundStep)),
+SaveFiles::SaveFiles(Platform& platform, Config& config, UserData& userData, StepChecks steps)
+    : platform_(platform), config_(config), userData_(userData), steps_(std::move(steps)),
       pair_(platform.files, platform.console, profileFile, stepFile, isWholeObject) {}
 
 void SaveFiles::load() {
@@ -35,7 +38,7 @@ void SaveFiles::load() {
     JsonValue profile = found.profile;
     std::vector<std::string> damagedRecords;
     if (profile->is_object()) {
-        damagedRecords = config_.stepList.assign(*found.steps, isSoundStep_);
+        damagedRecords = config_.stepList.assign(*found.steps, steps_.isSound);
     } else {
         config_.stepList = {};
         userData_ = newProfile(config_);
@@ -73,7 +76,14 @@ bool SaveFiles::exists(const std::string& name) const {
 }
 
 SaveFiles::Found SaveFiles::read() {
-    pair_.settle();
+    refuseUnplayable(pair_.current());
+    // Else every save would fail on it, and what is played would be lost at the exit.
+    if (!pair_.settle())
+        if (const auto stuck = pair_.unsettled())
+            throw FolderError(
+                fmt::format("{} can be neither removed nor set aside: move it away, or choose "
+                            "another folder with --docs DIR",
+                            inQuotes(platform_.files.path(Folder::documents, *stuck)->string())));
     Found found{.names = pair_.current()};
     const auto& [profileName, stepName] = found.names;
     found.profile = JsonValue::decode(pair_.read(profileName).bytes);
@@ -88,6 +98,41 @@ SaveFiles::Found SaveFiles::read() {
                     .reason = fmt::format("{} cannot be read", inQuotes(stepName)),
                     .label = "broken"};
     return found;
+}
+
+void SaveFiles::refuseUnplayable(const FilePair::Names& names) const {
+    // The game behind a link that leads nowhere, as to a disk that is away, is the player's: a start that
+    // went on would set the link aside and play a new game in its place.
+    for (const std::string* name : {&names.leader, &names.follower})
+        if (const auto target = platform_.files.linkToNothing(*name))
+            throw FolderError(fmt::format("{} leads to {}, which is not there: bring it back, or remove the "
+                                          "link to play without it",
+                                          inQuotes(*name), inQuotes(target->string())));
+    // The board follows from the screen, so this screen would go on with the game's step and score on a
+    // board of its own, and set the other's records aside at each switch.
+    const JsonValue steps = JsonValue::decode(pair_.read(names.follower).bytes);
+    if (!isEveryStepRecord(*steps, steps_.isOfAnotherSize))
+        return;
+    const JsonValue profile = JsonValue::decode(pair_.read(names.leader).bytes);
+    // The start writes the screen's size into the profile.
+    const auto sideOf = [&](std::string_view field) -> std::optional<int> {
+        const Json& side = fieldOf(*profile, field);
+        if (!side.is_number() || side.get<double>() < 1 || side.get<double>() > largestSide ||
+            side.get<double>() != std::floor(side.get<double>()))
+            return std::nullopt;
+        return static_cast<int>(side.get<double>());
+    };
+    const std::string folder =
+        inQuotes(platform_.files.path(Folder::documents, names.leader)->parent_path().string());
+    if (const auto width = sideOf("contentWidth"), height = sideOf("contentHeight"); width && height)
+        throw FolderError(
+            fmt::format("{0} holds a classic game of a screen of {1}x{2}: start with --size {1}x{2}, "
+                        "or choose another folder with --docs DIR",
+                        folder, *width, *height));
+    throw FolderError(
+        fmt::format("{} holds a classic game of a screen of another size: start on that screen, "
+                    "or choose another folder with --docs DIR",
+                    folder));
 }
 
 void SaveFiles::keepDamaged(const FilePair::Names& names, const std::vector<std::string>& fields,

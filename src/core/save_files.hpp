@@ -7,13 +7,22 @@
 
 namespace zindle {
 
+/// What the game tells of a step record.
+struct StepChecks {
+    /// Whether the game could have written it on this screen.
+    RecordCheck isSound = isObjectRecord;
+    /// Whether it is sound on a board of another size than this screen's.
+    RecordCheck isOfAnotherSize = [](const Json&) { return false; };
+};
+
 class SaveFiles {
 public:
-    /// `isSoundStep` tells the step records that the game could have written.
-    SaveFiles(Platform& platform, Config& config, UserData& userData,
-              RecordCheck isSoundStep = isObjectRecord);
+    SaveFiles(Platform& platform, Config& config, UserData& userData, StepChecks steps = {});
 
-    /// Reads or creates the profile, completes it and fills the step list. It always leaves both usable.
+    /// Reads or creates the profile, completes it and fills the step list. It always leaves both usable, or
+    /// throws FolderError, whose line tells the player what to do, where the folder holds a game that it
+    /// cannot play on and changes nothing: a link of the pair that leads nowhere, a classic game of another
+    /// board's size, or a staged name that can be neither removed nor set aside.
     void load();
 
     /// Raises `hScore` to the classic score and saves. False: the next save tries again.
@@ -39,6 +48,8 @@ private:
         JsonValue steps;
     };
     [[nodiscard]] Found read();
+    /// Throws where the folder holds what no start may play on.
+    void refuseUnplayable(const FilePair::Names& names) const;
     void keepDamaged(const FilePair::Names& names, const std::vector<std::string>& fields,
                      const std::vector<std::string>& records);
     bool keepAside();
@@ -46,7 +57,7 @@ private:
     Platform& platform_;
     Config& config_;
     UserData& userData_;
-    RecordCheck isSoundStep_;
+    StepChecks steps_;
     FilePair pair_;
     Keeping keeping_;
     Scope work_;

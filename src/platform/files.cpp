@@ -189,6 +189,26 @@ bool Files::exists(Folder folder, std::string_view name) const {
     return file && fs::exists(fs::symlink_status(*file, ignored));
 }
 
+bool Files::isLinkTo(std::string_view link, std::string_view name) const {
+    const auto linkFile = path(Folder::documents, link);
+    const auto file = path(Folder::documents, name);
+    struct stat linked {};
+    struct stat named {};
+    struct stat target {};
+    return linkFile && file && lstat(linkFile->c_str(), &linked) == 0 && S_ISLNK(linked.st_mode) &&
+           stat(linkFile->c_str(), &target) == 0 && lstat(file->c_str(), &named) == 0 &&
+           target.st_dev == named.st_dev && target.st_ino == named.st_ino;
+}
+
+std::optional<fs::path> Files::linkToNothing(std::string_view name) const {
+    const auto file = path(Folder::documents, name);
+    std::error_code error;
+    if (!file || !fs::is_symlink(fs::symlink_status(*file, error)) || fs::exists(fs::status(*file, error)))
+        return std::nullopt;
+    fs::path target = fs::read_symlink(*file, error);
+    return error ? std::nullopt : std::optional(std::move(target));
+}
+
 FileContent Files::read(Folder folder, std::string_view name, Links links) const {
     const auto file = path(folder, name);
     if (!file)
@@ -201,18 +221,19 @@ FileContent Files::read(Folder folder, std::string_view name, Links links) const
     return {ReadStatus::ok, std::move(read.bytes)};
 }
 
-bool Files::isSame(std::string_view name, std::string_view other, Links links) const {
+bool Files::isKeptAs(std::string_view name, std::string_view kept) const {
     const auto file = path(Folder::documents, name);
-    const auto otherFile = path(Folder::documents, other);
+    const auto keptFile = path(Folder::documents, kept);
     struct stat first {};
     struct stat second {};
-    if (!file || !otherFile || lstat(file->c_str(), &first) != 0 || lstat(otherFile->c_str(), &second) != 0)
+    if (!file || !keptFile || lstat(keptFile->c_str(), &second) != 0)
         return false;
-    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
+    if ((stat(file->c_str(), &first) == 0 || lstat(file->c_str(), &first) == 0) &&
+        first.st_dev == second.st_dev && first.st_ino == second.st_ino)
         return true;
-    const FileContent content = read(Folder::documents, name, links);
-    const FileContent otherContent = read(Folder::documents, other);
-    return content && otherContent && content.bytes == otherContent.bytes;
+    const FileContent content = read(Folder::documents, name, Links::follow);
+    const FileContent keptContent = read(Folder::documents, kept);
+    return content && keptContent && content.bytes == keptContent.bytes;
 }
 
 bool Files::write(std::string_view name, std::string_view bytes) {
@@ -245,17 +266,25 @@ bool Files::keep(std::string_view from, std::string_view to, Links links) {
     const auto target = path(Folder::documents, to);
     if (!source || !target || !may(FileStep::link))
         return false;
-    // Without AT_SYMLINK_FOLLOW a link is kept as the link it is, not as what it points to.
-    if (linkat(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), 0) == 0) {
+    // A symbolic link is kept as what it names: kept as a link, it would hold nothing once that is gone.
+    if (linkat(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), AT_SYMLINK_FOLLOW) == 0) {
         report({FileStep::link, *source, *target});
         return syncFolder();
     }
-    if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP)
+    // EXDEV: a link leads to another file system, where the file cannot have a second name here.
+    if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EXDEV &&
+        errno != ENOENT)
         return false; // a full disk, say: the caller tries again later
-    if (const FileContent content = read(Folder::documents, from, links))
+    if (const FileContent content = read(Folder::documents, from, Links::follow))
         return write(to, content.bytes);
     struct stat kind {};
-    return lstat(source->c_str(), &kind) == 0 && move(*source, *target);
+    if (lstat(source->c_str(), &kind) != 0)
+        return false;
+    // A link that the game plays from is the player's, also while it leads nowhere.
+    struct stat named {};
+    if (S_ISLNK(kind.st_mode) && links == Links::follow && stat(source->c_str(), &named) != 0)
+        return false;
+    return move(*source, *target);
 }
 
 void Files::report(const FileChange& change) const {
@@ -266,6 +295,11 @@ void Files::report(const FileChange& change) const {
 /// A write as the game makes them, of a draft that goes again: permissions alone do not tell, for root may
 /// write where the file system takes nothing, such as /proc.
 void Files::tryWriting() {
+    if (const auto link = linkToDraft())
+        throw FolderError(
+            fmt::format("{} leads to {}, under which the game writes each save first: put a copy "
+                        "of the file in place of the link",
+                        inQuotes(*link), inQuotes(draftName)));
     Descriptor file(
         clearDraft() ? open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, ownerOnly)
                      : -1);
@@ -291,6 +325,8 @@ bool Files::clearDraft() const {
     struct stat kind {};
     if (lstat(draft_.c_str(), &kind) != 0)
         return errno == ENOENT;
+    if (linkToDraft())
+        return false;
     if (S_ISREG(kind.st_mode)) { // what a kill left
         if (unlink(draft_.c_str()) != 0)
             return false;
@@ -310,6 +346,21 @@ bool Files::clearDraft() const {
                        inQuotes(kept));
         return true;
     }
+}
+
+std::optional<std::string> Files::linkToDraft() const {
+    struct stat draft {};
+    if (lstat(draft_.c_str(), &draft) != 0)
+        return std::nullopt;
+    std::error_code error;
+    for (fs::directory_iterator entry(documents_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat target {};
+        if (entry->is_symlink(error) && stat(entry->path().c_str(), &target) == 0 &&
+            target.st_dev == draft.st_dev && target.st_ino == draft.st_ino)
+            return entry->path().filename().string();
+    }
+    return std::nullopt;
 }
 
 bool Files::writeDraft(std::string_view bytes) const {

@@ -72,12 +72,16 @@ public:
     /// Nothing for a name that would leave its folder. Every operation treats such a file as missing.
     [[nodiscard]] std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
     [[nodiscard]] bool exists(Folder folder, std::string_view name) const;
+    /// Whether `link` is a symbolic link that leads to the very file under `name`.
+    [[nodiscard]] bool isLinkTo(std::string_view link, std::string_view name) const;
+    /// Where a symbolic link under the name leads, when nothing is there; nothing for any other name.
+    [[nodiscard]] std::optional<std::filesystem::path> linkToNothing(std::string_view name) const;
     /// Only a regular file can be read: a folder or a pipe under the name is unreadable, and so is a link
     /// among the documents unless `links` follows it.
     [[nodiscard]] FileContent read(Folder folder, std::string_view name, Links links = Links::refuse) const;
-    /// Whether two documents are one file, or regular files of the same bytes; `links` is how `name` is read.
-    [[nodiscard]] bool isSame(std::string_view name, std::string_view other,
-                              Links links = Links::refuse) const;
+    /// Whether `kept` holds what `keep` would make of `name`: the same file, or a regular file of the same
+    /// bytes as the one that it names.
+    [[nodiscard]] bool isKeptAs(std::string_view name, std::string_view kept) const;
 
     // These change the documents. True means that the change is on the disk. After false the files are as
     // they were, unless only `syncFolder` failed: then the change shows but may not survive a power cut.
@@ -88,9 +92,10 @@ public:
     /// Removing a file that is not there succeeds.
     bool remove(std::string_view name);
     /// Makes `to`, which must not exist, hold what `from` holds, and leaves `from` as it is: a second
-    /// name for the same file, or a copy, read as `links` says, where the file system has no such thing.
-    /// What neither can be made of holds no game, such as a folder, a pipe or a link elsewhere: it moves to
-    /// the new name, out of the way.
+    /// name for the same file, or a copy where the file system has no such thing. A symbolic link is kept
+    /// as the file that it names, never as a link. What neither can be made of holds no game, such as a
+    /// folder, a pipe or a link that leads nowhere: it moves to the new name, out of the way, unless it is
+    /// a link that the game reads through (`links` follows it), which stays as it is.
     [[nodiscard]] bool keep(std::string_view from, std::string_view to, Links links = Links::refuse);
 
     /// Lets tests break a change. It is asked before each step: false fails the step as a full disk would,
@@ -104,6 +109,8 @@ private:
     void tryWriting();
     /// Makes way for the draft: what a kill left of it goes, and what cannot go is kept aside.
     [[nodiscard]] bool clearDraft() const;
+    /// The name of a symbolic link among the documents that leads to the draft, which is then the player's.
+    [[nodiscard]] std::optional<std::string> linkToDraft() const;
     [[nodiscard]] bool writeDraft(std::string_view bytes) const;
     [[nodiscard]] bool move(const std::filesystem::path& from, const std::filesystem::path& to) const;
     [[nodiscard]] bool syncFolder() const;

@@ -48,7 +48,7 @@ struct Session : TestPlatform {
 
     Config config{platform};
     UserData userData;
-    SaveFiles saves{platform, config, userData, isGameRecord};
+    SaveFiles saves{platform, config, userData, {.isSound = isGameRecord}};
 };
 
 enum class Mishap { kill, oneFailure, lastingFailure };
@@ -66,6 +66,7 @@ bool strike(Session& session, Mishap mishap, int atStep, const Action& work) {
     try {
         work();
     } catch (const Killed&) {
+    } catch (const FolderError&) { // the start stopped, as it does where what it must clear stays
     }
     session.platform.files.beforeStep = nullptr;
     return step > atStep;
@@ -658,12 +659,40 @@ TEST(SaveFiles, APowerCutLeavesTheOlderOrTheNewerGame) {
     const SavedFiles second = savedFiles(2, 5);
     const std::string loud = changed(first.profile, [](Json& p) { p["soundVolume"] = "loud"; });
     const std::string torn = R"({"step_normal_1": {"ga)";
+    // Links are taken as the files that they name: a state that a cut leaves holds plain files.
+    const auto linkThePair = [](const fs::path& documents) {
+        const fs::path elsewhere = documents.parent_path().parent_path() / "elsewhere";
+        fs::create_directory(elsewhere);
+        for (const char* name : {"user_data", "step_list"}) {
+            fs::rename(documents / name, elsewhere / name);
+            fs::create_symlink(elsewhere / name, documents / name);
+        }
+    };
+    const auto plant = [](const fs::path& documents) {
+        for (const char* name : {"user_data.new", "step_list.new", ".draft"})
+            fs::create_directories(documents / name / "inside");
+    };
     const struct {
         Finding finding;
         bool isFolderMade; ///< before the start
         bool hasHardLinks;
+        std::function<void(const fs::path& documents)> arrange = [](const fs::path&) {};
     } cases[] = {
         {{"a first start", {}, {}, {0}}, false, true},
+        {{"a start on a linked pair", first, {}, {1}}, true, true, linkThePair},
+        {{"a damaged start on a linked pair", {loud, first.steps}, {}, {1}, {loud, first.steps}},
+         true,
+         true,
+         linkThePair},
+        {{"a damaged start on a linked pair without hard links",
+          {loud, first.steps},
+          {},
+          {1},
+          {loud, first.steps}},
+         true,
+         false,
+         linkThePair},
+        {{"a start that sets planted names aside", first, {}, {1}}, true, true, plant},
         {{"a save after moves", first, {}, {1}}, true, true},
         {{"a damaged start", {loud, first.steps}, {}, {1}, {loud, first.steps}}, true, true},
         {{"a damaged start without hard links", {loud, first.steps}, {}, {1}, {loud, first.steps}},
@@ -674,7 +703,7 @@ TEST(SaveFiles, APowerCutLeavesTheOlderOrTheNewerGame) {
          true,
          false},
     };
-    for (const auto& [finding, isFolderMade, hasHardLinks] : cases) {
+    for (const auto& [finding, isFolderMade, hasHardLinks, arrange] : cases) {
         SCOPED_TRACE(finding.what);
         std::optional<NoHardLinks> noHardLinks;
         if (!hasHardLinks)
@@ -684,6 +713,7 @@ TEST(SaveFiles, APowerCutLeavesTheOlderOrTheNewerGame) {
         if (isFolderMade) {
             fs::create_directories(documents);
             lay(documents, finding);
+            arrange(documents);
         }
         PowerCuts cuts(root.path());
         {
@@ -747,7 +777,7 @@ TEST(SaveFiles, AStagedLinkIsNoFileOfTheGame) {
     Session next(folder);
     next.saves.load();
     EXPECT_EQ(next.loadedGame(), 1);
-    EXPECT_TRUE(fs::is_symlink(folder.path() / "user_data.new.unreadable-1"));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data.new.unreadable-1")) << "kept as what it names";
     EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
 }
 
@@ -773,6 +803,118 @@ TEST(SaveFiles, ALinkedPairIsPlayedOnAndThenReplacedByPlainFiles) {
     EXPECT_FALSE(fs::is_symlink(folder.path() / "step_list"));
     EXPECT_EQ(contentOf(elsewhere.path() / "user_data"), profile);
     EXPECT_EQ(gameAfterRestart(folder), 2);
+}
+
+/// Whether a plain file of the folder, no link, holds exactly that.
+bool isHeldPlain(const fs::path& folder, const std::string& content) {
+    return std::ranges::any_of(namesIn(folder), [&](const std::string& name) {
+        return fs::is_regular_file(fs::symlink_status(folder / name)) && contentOf(folder / name) == content;
+    });
+}
+
+/// Moves the pair to another folder, such as another device's, and leaves links to it in its place.
+void linkElsewhere(const TempFolder& folder, const fs::path& elsewhere) {
+    for (const char* name : {"user_data", "step_list"}) {
+        fs::rename(folder.path() / name, elsewhere / name);
+        fs::create_symlink(elsewhere / name, folder.path() / name);
+    }
+}
+
+// A damaged file reached through a link is kept as the bytes that the link names, in a plain file of the
+// folder, so that they outlive whatever becomes of the target; with hard links or without.
+TEST(SaveFiles, KeepsTheBytesThatALinkNamesAndNeverTheLink) {
+    const std::string profile = savedFiles(1, 4).profile;
+    const std::string steps = savedFiles(1, 4).steps;
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+        bool isPairKept;
+    } cases[] = {
+        {"a damaged field", "user_data", changed(profile, [](Json& p) { p["soundVolume"] = "loud"; }), true},
+        {"an unreadable profile", "user_data", "precious", true},
+        {"an unreadable step list", "step_list", R"({"step_normal_1": {"ga)", false},
+        {"a damaged record", "step_list", changed(steps, [](Json& s) { s["step_normal_4"] = 5; }), true},
+    };
+    for (const bool hasHardLinks : {true, false}) {
+        std::optional<NoHardLinks> noHardLinks;
+        if (!hasHardLinks)
+            noHardLinks.emplace();
+        for (const auto& [what, name, bytes, isPairKept] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", what, hasHardLinks ? "with hard links" : "without"));
+            const TempFolder folder;
+            const TempFolder elsewhere;
+            saveAGame(folder, 4);
+            put(folder, name, bytes);
+            const std::string other =
+                contentOf(folder.path() / (name == std::string("user_data") ? "step_list" : "user_data"));
+            linkElsewhere(folder, elsewhere.path());
+            Session(folder).saves.load();
+            for (const char* target : {"user_data", "step_list"}) {
+                std::ofstream(elsewhere.path() / "replacement") << "replaced";
+                fs::rename(elsewhere.path() / "replacement", elsewhere.path() / target);
+            }
+            EXPECT_TRUE(isHeldPlain(folder.path(), bytes));
+            EXPECT_TRUE(!isPairKept || isHeldPlain(folder.path(), other));
+        }
+    }
+}
+
+// A name of the pair may be a link to a name that the game itself passes through or keeps. What it leads to
+// is the player's: a start and a save, killed at any of their changes, leave the linked game or the one
+// played since, and never a new one.
+TEST(SaveFiles, WhatALinkOfThePairLeadsToOutlivesAKillAnywhere) {
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> moves; ///< a file of the pair to the name that its link leads to
+    } cases[] = {
+        {"the step list at a staged name", {{"step_list", "step_list.new"}}},
+        {"the profile at the staged step list", {{"user_data", "step_list.new"}}},
+        {"the profile at a staged name", {{"user_data", "user_data.new"}}},
+        {"both at kept copies", {{"user_data", "user_data.damaged-1"}, {"step_list", "step_list.damaged-1"}}},
+    };
+    for (const auto& [what, moves] : cases) {
+        bool wasHit = true;
+        for (int change = 0; wasHit; ++change) {
+            SCOPED_TRACE(fmt::format("{}, killed at change {}", what, change));
+            const TempFolder folder;
+            const TempFolder aside;
+            saveAGame(folder, 4);
+            for (const auto& [name, target] : moves)
+                fs::rename(folder.path() / name, aside.path() / name);
+            for (const auto& [name, target] : moves) {
+                fs::rename(aside.path() / name, folder.path() / target);
+                fs::create_symlink(target, folder.path() / name);
+            }
+            {
+                Session session(folder);
+                wasHit = strike(session, Mishap::kill, change, [&] {
+                    session.saves.load();
+                    EXPECT_EQ(session.loadedGame(), 1);
+                    session.play(2, 3);
+                    session.saves.saveOnExit();
+                });
+            }
+            Session next(folder);
+            next.saves.load();
+            EXPECT_THAT(next.loadedGame(), AnyOf(1, 2));
+            EXPECT_EQ(next.loadedGame(), wasHit ? next.loadedGame() : 2);
+        }
+    }
+}
+
+// A link of the pair to the draft's name makes the draft the player's: the start stops with one line and
+// changes nothing.
+TEST(SaveFiles, ALinkOfThePairToTheDraftStopsTheStart) {
+    const TempFolder folder;
+    saveAGame(folder, 4);
+    fs::rename(folder.path() / "user_data", folder.path() / ".draft");
+    fs::create_symlink(".draft", folder.path() / "user_data");
+    const std::string profile = contentOf(folder.path() / ".draft");
+    EXPECT_THAT([&] { Session session(folder); },
+                testing::ThrowsMessage<FolderError>(testing::HasSubstr(R"("user_data" leads to ".draft")")));
+    EXPECT_EQ(contentOf(folder.path() / ".draft"), profile);
+    EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list", ".draft"));
 }
 
 /// What may be put by hand under a name of the game: the type that `lstat` tells of it.
@@ -828,6 +970,14 @@ TEST(SaveFiles, NothingPlantedStopsAStartOrASave) {
                 fs::remove(folder.path() / name);
                 const mode_t type = plant(folder.path() / name, kind);
                 const bool isKept = name != "step_list.new" || kind == Planted::folder;
+                if (kind == Planted::link && !name.ends_with(".new") && name != ".draft") {
+                    // A link of the pair that leads nowhere is the player's: see
+                    // WaitsForALinkThatLeadsNowhere.
+                    Session session(folder);
+                    EXPECT_THROW(session.saves.load(), FolderError);
+                    EXPECT_TRUE(fs::is_symlink(folder.path() / name));
+                    continue;
+                }
                 {
                     Session session(folder);
                     session.saves.load();
@@ -840,7 +990,9 @@ TEST(SaveFiles, NothingPlantedStopsAStartOrASave) {
                 Session next(folder);
                 next.saves.load();
                 EXPECT_EQ(next.loadedGame(), 2);
-                EXPECT_EQ(countOfType(folder.path(), type), isKept ? 1U : 0U);
+                // A staged link is kept as the file that it names; the draft's name is set aside as it is.
+                const bool isKeptAsItIs = isKept && (kind != Planted::link || name == ".draft");
+                EXPECT_EQ(countOfType(folder.path(), type), isKeptAsItIs ? 1U : 0U);
             }
         }
     }

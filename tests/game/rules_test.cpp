@@ -226,28 +226,39 @@ TEST(StepRecord, ShowsWhatCanBeReadOfADamagedOne) {
         EXPECT_EQ(textOf(readStepRecord(Json::parse(text), {2, 2}).board), board) << text;
 }
 
+// A record is judged by the board of this screen; one that is sound on a board of its own size, which
+// another screen writes, is told apart from a damaged one.
 TEST(StepRecord, IsSoundInTheShapeThatTheGameWritesOnABoardOfItsSize) {
     EXPECT_TRUE(isSoundStepRecord(toJson({boardOf({"r+B*", ".c"}), {{{2, 2}}, {1, 0}}}), {2, 2}));
     EXPECT_TRUE(isSoundStepRecord(toJson({boardOf({"."}), {}}), {1, 1}));
-    const std::pair<const char*, bool> cases[] = {
+    const struct {
+        const char* text;
+        bool isSound;
+        bool isOfAnotherSize;
+    } cases[] = {
         {R"({"state": [["red", "pink"], ["0", "x"]], "subType": [["nuke", "0"], ["0", "0"]], "move": {"a": 1}})",
-         true},
-        {R"({"state": [["red", "0"], ["0", "0"]]})", true},
-        {"7", false},
-        {R"({"subType": [["0", "0"], ["0", "0"]], "move": {}})", false},
-        {R"({"state": "red"})", false},
-        {R"({"state": ["red", "red"]})", false},
-        {R"({"state": [["red", 0], ["0", "0"]]})", false},
-        {R"({"state": [["red", "0"], ["0", "0"]], "subType": 0})", false},
-        {R"({"state": [["red", "0"], ["0", "0"]], "move": []})", false},
-        {R"({"state": [["red", "0"]]})", false},
-        {R"({"state": [["red", "0"], ["0", "0"], ["0", "0"]]})", false},
-        {R"({"state": [["red", "0"], ["0"]]})", false},
-        {R"({"state": [["red", "0", "0"], ["0", "0", "0"]]})", false},
-        {R"({"state": [["red", "0"], ["0", "0"]], "subType": [["0"]]})", false},
+         true, false},
+        {R"({"state": [["red", "0"], ["0", "0"]]})", true, false},
+        {"7", false, false},
+        {R"({"subType": [["0", "0"], ["0", "0"]], "move": {}})", false, false},
+        {R"({"state": "red"})", false, false},
+        {R"({"state": ["red", "red"]})", false, false},
+        {R"({"state": [["red", 0], ["0", "0"]]})", false, false},
+        {R"({"state": [["red", "0"], ["0", "0"]], "subType": 0})", false, false},
+        {R"({"state": [["red", "0"], ["0", "0"]], "move": []})", false, false},
+        {R"({"state": [["red", "0"]]})", false, true},
+        {R"({"state": [["red", "0"], ["0", "0"], ["0", "0"]]})", false, true},
+        {R"({"state": [["red", "0"], ["0"]]})", false, false},
+        {R"({"state": [["red", "0", "0"], ["0", "0", "0"]]})", false, true},
+        {R"({"state": [["red", "0", "0"], ["0", "0", "0"]], "subType": [["0", "0"], ["0", "0"]]})", false,
+         false},
+        {R"({"state": [["red", "0"], ["0", "0"]], "subType": [["0"]]})", false, false},
+        {R"({"state": [[]]})", false, false},
     };
-    for (const auto& [text, isSound] : cases)
+    for (const auto& [text, isSound, isOfAnotherSize] : cases) {
         EXPECT_EQ(isSoundStepRecord(Json::parse(text), {2, 2}), isSound) << text;
+        EXPECT_EQ(isStepRecordOfAnotherSize(Json::parse(text), {2, 2}), isOfAnotherSize) << text;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The two programs from outside: options, exit status, the drive's lines and the saves of each screen.
 
 #include "platform/quoted.hpp"
+#include "scenarios/abuse/soak.hpp"
 #include "scenarios/child_program.hpp"
 #include "scenarios/play.hpp"
 #include "support/test_platform.hpp"
@@ -10,6 +11,7 @@
 
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zindle {
 namespace {
@@ -232,6 +234,58 @@ TEST(DriveProgram, BringsBackTheGameSavedOnEachScreenWhole) {
     EXPECT_EQ(play({"--docs", tallFolder, "--size", "640x1136"}, ""), tallGame);
     EXPECT_TRUE(fs::exists(tallFolder / "user_data"));
     EXPECT_TRUE(fs::exists(data.path() / "zindle/phone/user_data"));
+}
+
+// One folder holds the game of one board size. A start on a screen of another size, whether --docs names the
+// folder or a link leads there from the other size's, stops with one line that names the size and changes
+// nothing; the first size goes on whole.
+TEST(DriveProgram, KeepsAFolderToTheBoardSizeOfItsGame) {
+    for (const bool isLinked : {false, true}) {
+        SCOPED_TRACE(isLinked ? "a link between the size folders" : "one --docs folder");
+        const TempFolder data;
+        const Environment home("XDG_DATA_HOME", data.path());
+        const fs::path folder = data.path() / "zindle/phone-640x1136";
+        const Words tall =
+            isLinked ? Words{"--size", "640x1136"} : Words{"--docs", folder, "--size", "640x1136"};
+        const Words own = isLinked ? Words{} : Words{"--docs", folder};
+        const auto play = [](const Words& options, std::string_view moves) {
+            ChildProgram drive("zindle-drive", options);
+            const Json state = drive(fmt::format("open screen_level; wait 300; {}state", moves));
+            EXPECT_EQ(drive.finish(), 0) << drive.errors;
+            return Json{state["field"]["rows"], state["profile"]["gameSetting"]["normal"]};
+        };
+        const Json tallGame = play(tall, "swipe 1 7 1 12; wait 1100; ");
+        if (isLinked)
+            fs::create_directory_symlink("phone-640x1136", data.path() / "zindle/phone");
+        std::map<std::string, std::string> before;
+        for (const auto& entry : fs::directory_iterator(folder))
+            before[entry.path().filename()] = readFile(entry.path());
+
+        ChildProgram other("zindle-drive", own);
+        EXPECT_EQ(other.finish(), 2);
+        EXPECT_EQ(std::ranges::count(other.errors, '\n'), 1) << other.errors;
+        EXPECT_THAT(other.errors, HasSubstr("start with --size 640x1136"));
+        std::map<std::string, std::string> after;
+        for (const auto& entry : fs::directory_iterator(folder))
+            after[entry.path().filename()] = readFile(entry.path());
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(play(tall, ""), tallGame);
+    }
+}
+
+// A relative XDG_DATA_HOME is invalid by its convention, so a start from another folder finds the same game.
+TEST(DriveProgram, SavesUnderTheHomeFolderWhenTheDataFolderIsRelative) {
+    const TempFolder home;
+    const fs::path relative = fmt::format("relative-data-{}", getpid());
+    const Environment homeFolder("HOME", home.path());
+    const Environment data("XDG_DATA_HOME", relative);
+    ChildProgram drive("zindle-drive", {});
+    drive("open screen_level; wait 300; life suspend");
+    EXPECT_EQ(drive.finish(), 0) << drive.errors;
+    const bool isRelativeMade = fs::exists(relative);
+    fs::remove_all(relative);
+    EXPECT_FALSE(isRelativeMade);
+    EXPECT_TRUE(fs::exists(home.path() / ".local/share/zindle/phone/user_data"));
 }
 
 } // namespace

@@ -87,12 +87,34 @@ bool FilePair::finish() {
     // A folder under the name cannot be removed as a file is, but kept aside it is out of the way all the
     // same.
     const std::string voidFollower = staged(follower_);
-    return files_.remove(voidFollower) ||
-           keep({&voidFollower, 1}, "unreadable", fmt::format("{} cannot be read", inQuotes(voidFollower)));
+    return release(voidFollower) &&
+           (files_.remove(voidFollower) ||
+            keep({&voidFollower, 1}, "unreadable", fmt::format("{} cannot be read", inQuotes(voidFollower))));
 }
 
 bool FilePair::promote(std::string_view name) {
-    return !isStaged(name) || files_.rename(staged(name), name);
+    // A staged file that lands on its own link takes the link's place, as a save does.
+    return !isStaged(name) ||
+           (release(staged(name), name) && release(name) && files_.rename(staged(name), name));
+}
+
+bool FilePair::release(std::string_view name, std::string_view landing) {
+    for (const std::string* live : {&leader_, &follower_}) {
+        if (*live == name || *live == landing || !files_.isLinkTo(*live, name))
+            continue;
+        const FileContent content = files_.read(Folder::documents, *live, Links::follow);
+        if (!content || !files_.write(*live, content.bytes))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> FilePair::unsettled() const {
+    const Names inForce = current();
+    for (const std::string& name : stagedNames())
+        if (name != inForce.leader && name != inForce.follower)
+            return name;
+    return std::nullopt;
 }
 
 bool FilePair::voidChange() {
@@ -103,7 +125,8 @@ bool FilePair::voidChange() {
             unreadable.push_back(inQuotes(name));
     const std::string reason = fmt::format("{} cannot be read", fmt::join(unreadable, " and "));
     // The leader goes first: from then on the follower is void, whatever a kill leaves of it.
-    return keep(names, "unreadable", reason) && files_.remove(staged(leader_)) && finish();
+    return keep(names, "unreadable", reason) && release(staged(leader_)) && files_.remove(staged(leader_)) &&
+           finish();
 }
 
 std::string FilePair::keptEnding(std::span<const std::string> names, std::string_view label) const {
@@ -111,7 +134,7 @@ std::string FilePair::keptEnding(std::span<const std::string> names, std::string
         std::string ending = fmt::format(".{}-{}", label, number);
         const auto isFree = [&](const std::string& name) {
             const std::string kept = name + ending;
-            return !files_.exists(Folder::documents, kept) || files_.isSame(name, kept, linksOf(name));
+            return !files_.exists(Folder::documents, kept) || files_.isKeptAs(name, kept);
         };
         if (std::ranges::all_of(names, isFree))
             return ending;

@@ -7,7 +7,8 @@
 //
 // A change whose files are not whole is never finished. Copies of its files are kept first, and then the
 // leader's removal voids it at once. A copy is made beside the file it keeps, which stays where it is, so
-// a kill never leaves the pair's names without the pair that was in force.
+// a kill never leaves the pair's names without the pair that was in force. No file that a link of the pair
+// leads to is removed, replaced or moved away, whatever its name.
 #pragma once
 
 #include "platform/console.hpp"
@@ -29,6 +30,9 @@ public:
     /// Finishes an interrupted change whose files are whole, or keeps them and voids it. True when nothing
     /// but the two files is left of it.
     bool settle();
+    /// A staged name that holds no part of the pair in force and yet is still there after `settle`, such as
+    /// one that can be neither removed nor set aside.
+    [[nodiscard]] std::optional<std::string> unsettled() const;
 
     struct Names {
         std::string leader;
@@ -60,6 +64,10 @@ private:
     /// Settles a change whose files are known to be whole.
     bool finish();
     bool promote(std::string_view name);
+    /// Before the file under `name` goes or moves, a name of the pair that is a link to it, but for
+    /// `landing`, where it moves, gets a plain file of the same bytes in the link's place: what a link of
+    /// the pair leads to is the player's, and never goes from under it.
+    bool release(std::string_view name, std::string_view landing = {});
     bool voidChange();
     /// The ending under which `names` can be kept: none of them is kept under it yet, or only as it is.
     [[nodiscard]] std::string keptEnding(std::span<const std::string> names, std::string_view label) const;

@@ -27,6 +27,20 @@ bool isObjectRecord(const Json& record) {
     return record.is_object();
 }
 
+bool isEveryStepRecord(const Json& records, const RecordCheck& check) {
+    if (!records.is_object())
+        return false;
+    bool isAny = false;
+    for (const auto& [key, record] : records.items()) {
+        if (!key.starts_with(keyStart))
+            continue;
+        if (!check(record))
+            return false;
+        isAny = true;
+    }
+    return isAny;
+}
+
 std::string stepKey(int step) {
     return fmt::format("{}{}", keyStart, step);
 }

@@ -22,6 +22,8 @@ std::string stepKey(int step);
 using RecordCheck = std::function<bool(const Json& record)>;
 /// Any JSON object: all that can be told of a record without the game.
 bool isObjectRecord(const Json& record);
+/// Whether a JSON object holds records of steps, and every one of them passes `check`.
+bool isEveryStepRecord(const Json& records, const RecordCheck& check);
 
 class StepList {
 public:

@@ -67,6 +67,15 @@ bool isSoundStepRecord(const Json& json, Extent extent) {
            (!json.contains("move") || json["move"].is_object());
 }
 
+bool isStepRecordOfAnotherSize(const Json& json, Extent extent) {
+    const Json& rows = part(json, "state");
+    const Json& firstRow = part(rows, 1);
+    if (!firstRow.is_array())
+        return false;
+    const Extent own{static_cast<int>(firstRow.size()), static_cast<int>(rows.size())};
+    return own != extent && own.area() > 0 && isSoundStepRecord(json, own);
+}
+
 Json toJson(const StepRecord& record) {
     Json state = Json::array();
     Json subType = Json::array();

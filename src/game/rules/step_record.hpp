@@ -26,6 +26,10 @@ Json toJson(const StepRecord& record);
 /// say is not judged. A record of another board's size would be cropped or padded, so it is not sound here.
 bool isSoundStepRecord(const Json& json, Extent extent);
 
+/// Whether it is a sound record of a board of another extent than this one, as a screen of another size
+/// writes them.
+bool isStepRecordOfAnotherSize(const Json& json, Extent extent);
+
 /// Takes what can be read and fits a board of this extent; all else is left empty.
 StepRecord readStepRecord(const Json& json, Extent extent);
 

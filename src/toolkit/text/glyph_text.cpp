@@ -25,7 +25,9 @@ SpriteSheet cutSheet(PictureRef picture, const FrameData& frames) {
 
 } // namespace
 
-GlyphText::GlyphText(Platform& platform) : platform_(platform) {
+GlyphText::GlyphText(Platform& platform) : platform_(platform) {}
+
+void GlyphText::announceReady() const {
     progress("\n\n--> GLYPH FX SYSTEM READY.");
 }
 

@@ -15,6 +15,10 @@ public:
     GlyphText(const GlyphText&) = delete;
     GlyphText& operator=(const GlyphText&) = delete;
 
+    /// Says on the console that the component is ready, as its loading does in the start-up. It is made
+    /// earlier, with the objects that the start-up makes, and its line would come before the profile is read.
+    void announceReady() const;
+
     /// Switches the progress messages, which are on at first. Errors are always printed.
     void EnableDebug(bool isOn) { isDebugOn_ = isOn; }
 

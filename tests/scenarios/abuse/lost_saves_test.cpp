@@ -3,6 +3,8 @@
 #include "scenarios/abuse/soak.hpp"
 #include "scenarios/child_program.hpp"
 
+#include <fmt/ranges.h>
+
 #include <climits>
 #include <cstdlib>
 #include <sys/inotify.h>
@@ -159,13 +161,21 @@ TEST_F(SavedGame, OutlivesAFolderThatTurnsReadOnly) {
                     [&] { fs::permissions(documents.path(), fs::perms::owner_all); });
 }
 
-/// The variables under which the drive's link and linkat fail, as on some network and FUSE file systems.
-std::vector<std::string> withoutHardLinks() {
-    const fs::path library = fs::read_symlink("/proc/self/exe").parent_path() / "no-hard-links.so";
+/// The variables under which the drive runs with these libraries of the tests' preloaded.
+std::vector<std::string> preloading(const std::vector<std::string>& libraries) {
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    std::vector<std::string> paths;
+    for (const std::string& library : libraries)
+        paths.push_back((folder / library).string());
     const char* const sanitizing = std::getenv("ASAN_OPTIONS");
     // The sanitizers' runtime would insist on coming first.
-    return {"LD_PRELOAD=" + library.string(),
+    return {fmt::format("LD_PRELOAD={}", fmt::join(paths, ":")),
             fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", sanitizing ? sanitizing : "")};
+}
+
+/// The variables under which the drive's link and linkat fail, as on some network and FUSE file systems.
+std::vector<std::string> withoutHardLinks() {
+    return preloading({"no-hard-links.so"});
 }
 
 TEST_F(SavedGame, ContinuesAProfileThatIsALink) {
@@ -179,6 +189,42 @@ TEST_F(SavedGame, ContinuesAProfileThatIsALink) {
     EXPECT_FALSE(fs::is_symlink(documents.path() / "user_data")) << "the save puts a file in its place";
     EXPECT_EQ(continueGame(), saved);
     EXPECT_EQ(fileNames(), thePair);
+}
+
+/// The names of a folder with the bytes of each file, where each link leads, and what else is there.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+        contents[entry.path().filename()] = entry.is_symlink()
+                                                ? "-> " + fs::read_symlink(entry.path()).string()
+                                            : entry.is_regular_file() ? readFile(entry.path())
+                                                                      : "not a file";
+    return contents;
+}
+
+// A link of the pair that leads nowhere, as to a disk that is away, stops the start with one line that names
+// it, and changes nothing; with the disk back, the game goes on where it was.
+TEST_F(SavedGame, WaitsForALinkThatLeadsNowhere) {
+    for (const std::string name : {"user_data", "step_list"}) {
+        SCOPED_TRACE(name);
+        const TempFolder disk;
+        for (const std::string& file : thePair) {
+            fs::rename(documents.path() / file, disk.path() / file);
+            fs::create_symlink(disk.path() / file, documents.path() / file);
+        }
+        fs::rename(disk.path() / name, disk.path() / "away");
+        const auto before = contentsOf(documents.path());
+        launch();
+        EXPECT_EQ(drive->finish(), 2);
+        EXPECT_EQ(std::ranges::count(drive->errors, '\n'), 1) << drive->errors;
+        EXPECT_THAT(drive->errors,
+                    HasSubstr(fmt::format(R"("{}" leads to "{}")", name, (disk.path() / name).string())));
+        EXPECT_EQ(contentsOf(documents.path()), before);
+
+        fs::rename(disk.path() / "away", disk.path() / name);
+        EXPECT_EQ(continueGame(), saved);
+        EXPECT_EQ(drive->finish(), 0);
+    }
 }
 
 TEST_F(SavedGame, ALinkOrAPipeUnderAStagedNameStopsNoSaveWhereHardLinksFail) {
@@ -204,6 +250,37 @@ TEST_F(SavedGame, ALinkOrAPipeUnderAStagedNameStopsNoSaveWhereHardLinksFail) {
     }
 }
 
+// Another user's folder or pipe under a staged name of a shared folder with the sticky bit, which can be
+// neither removed nor renamed: the start stops with one line and changes nothing, rather than play on where
+// every save fails.
+TEST_F(SavedGame, StopsWhereAStagedNameCanBeNeitherRemovedNorSetAside) {
+    for (const std::string staged : {"user_data.new", "step_list.new"}) {
+        for (const bool isFolder : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} as a {}", staged, isFolder ? "folder" : "pipe"));
+            const fs::path planted = documents.path() / staged;
+            if (isFolder)
+                fs::create_directories(planted / "inside");
+            else
+                ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+            const auto before = contentsOf(documents.path());
+            std::vector<std::string> environment = preloading({"stuck-name.so", "no-hard-links.so"});
+            environment.push_back("ZINDLE_STUCK_NAME=" + staged);
+            launch(environment);
+            EXPECT_EQ(drive->finish(), 2);
+            EXPECT_EQ(std::ranges::count(drive->errors, '\n'), 1) << drive->errors;
+            EXPECT_THAT(drive->errors,
+                        HasSubstr(fmt::format(R"({}" can be neither removed nor set aside)", staged)));
+            EXPECT_EQ(contentsOf(documents.path()), before);
+
+            EXPECT_EQ(continueGame(), saved) << "where it can be set aside, it is";
+            EXPECT_EQ(drive->finish(), 0);
+            for (const std::string& name : fileNames())
+                if (!thePair.contains(name))
+                    fs::remove_all(documents.path() / name);
+        }
+    }
+}
+
 TEST_F(SavedGame, AFolderUnderTheDraftsNameStopsNoStart) {
     fs::create_directories(documents.path() / ".draft" / "inside");
     EXPECT_EQ(continueGame(), saved);
@@ -218,6 +295,7 @@ struct Finding {
     int step;
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> links; ///< to their targets
+    std::map<std::string, std::string> away;  ///< files of another folder, which links may lead to
 };
 
 class KilledStart : public SavedGame {
@@ -229,6 +307,8 @@ protected:
             writeFile(documents.path() / name, bytes);
         for (const auto& [name, target] : finding.links)
             fs::create_symlink(target, documents.path() / name);
+        for (const auto& [name, bytes] : finding.away)
+            writeFile(elsewhere.path() / name, bytes);
     }
 
     /// Runs the drive on the folder, always with the same chance: one command a line. False when it was
@@ -264,6 +344,7 @@ protected:
     }
 
     std::optional<ChildProgram> program;
+    TempFolder elsewhere;
 };
 
 std::string edited(const std::string& json, const std::function<void(Json&)>& change) {
@@ -327,6 +408,19 @@ TEST_F(KilledStart, TakesUpTheSameGameWhereverItIsKilled) {
          withLive({{"user_data.new", laterProfile}, {"step_list.new", torn}})},
         {"a torn staged leader", step, withLive({{"user_data.new", torn}, {"step_list.new", laterSteps}})},
         {"a staged link", step, withLive({{"step_list.new", laterSteps}}), {{"user_data.new", "user_data"}}},
+        {"a damaged field of a linked profile",
+         step,
+         {{"step_list", steps}},
+         {{"user_data", elsewhere.path() / "user_data"}},
+         {{"user_data", rich}}},
+        {"a step list linked to a staged name",
+         step,
+         {{"user_data", profile}, {"step_list.new", steps}},
+         {{"step_list", "step_list.new"}}},
+        {"a profile linked to the staged step list",
+         step,
+         {{"step_list", steps}, {"step_list.new", profile}},
+         {{"user_data", "step_list.new"}}},
     };
     for (const Finding& finding : findings) {
         SCOPED_TRACE(finding.what);
