@@ -468,7 +468,8 @@ Figure measurePeakMemory(const Members& heavy, const Play& play) {
 void addLinkFigures() {
     // A reply that the link refuses is read by none, and no pace comes to hasten the next.
     constexpr Play refused{.leastRead = 0};
-    constexpr std::size_t longestText = clsConnect::replyBudget.memory;
+    // Just short of the budget, the longest text that the link reads whole.
+    constexpr std::size_t longText = clsConnect::replyBudget.memory - 1024;
     const auto slowest = [](std::string what, Replies replies, Play play = {}) {
         addFigure(fmt::format("the slowest frame while the server sends {} (floor: one message)", what),
                   [replies, play] { return slowestFrameFigure(replies, play); });
@@ -482,8 +483,7 @@ void addLinkFigures() {
     slowest("4,000 chains of lists 63 deep",
             oneList(std::string(63, '[') + std::string(63, ']'), 4000 * 127));
     // 256 MiB in each reply: the link reads one in some seconds.
-    slowest("64 listeners of 4 MiB", asReplies(longListeners(64, longestText)),
-            {.time = 20s, .leastRead = 1});
+    slowest("64 listeners of 4 MiB", asReplies(longListeners(64, longText)), {.time = 20s, .leastRead = 1});
     slowest("nesting without end", asReplies(endlessNesting()), refused);
 
     const auto peak = [](std::string what, Members members, Play play) {
@@ -493,8 +493,8 @@ void addLinkFigures() {
     peak("replies of 60 MB", sixtyMegabytes(), {.time = 12s});
     peak("256 MiB of [], in one message", oneList("[]", jsonOnWire(256 * mebibyte))(Json()),
          {.time = 12s, .leastRead = 0});
-    peak("256 listeners of 4 MiB", longListeners(256, longestText), {.time = 12s, .leastRead = 0});
-    peak("32 ids of 4 MiB", longIds(32, longestText), {.time = 12s, .leastRead = 1});
+    peak("256 listeners of 4 MiB", longListeners(256, longText), {.time = 12s, .leastRead = 0});
+    peak("32 ids of 4 MiB", longIds(32, longText), {.time = 12s, .leastRead = 1});
     peak("nesting without end, for 60 s", endlessNesting(), {.time = 60s, .leastRead = 0});
 }
 
