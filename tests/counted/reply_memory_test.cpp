@@ -83,7 +83,8 @@ namespace {
 constexpr ReplyBudget budget{.memory = 64 << 10, .mostUnread = 64};
 /// What the reading may hold, however long the reply: what it has taken and the message that it reads, each
 /// within the budget; the parser's token and that token's raw text, each as long as the longest text that it
-/// is given, which is the budget, with the slack of their growth; and the buffers of the stages on the way.
+/// is given, which is the budget, with the slack of their growth, and the copies of that raw text in the
+/// message of a refusal; and the buffers of the stages on the way.
 constexpr std::size_t mostHeld = 2 * budget.memory + 5 * budget.memory + (512 << 10);
 /// Replies far longer than that.
 constexpr std::size_t replyLength = 3 << 20;
