@@ -122,6 +122,7 @@ public:
             response.set_chunked_content_provider(
                 "text/plain", [served](std::size_t, httplib::DataSink& sink) {
                     Base64Writer wire(sink);
+                    ++served->started;
                     if (wire.write(paceMessage(served->number))) {
                         served->members([&](std::string_view json) { return wire.write(json); });
                         if (wire.write("}") && wire.finish())
@@ -153,6 +154,8 @@ public:
     }
     /// Written whole, of the members served now.
     [[nodiscard]] int replies() const { return current()->replies; }
+    /// Begun, of the members served now.
+    [[nodiscard]] int started() const { return current()->started; }
 
 private:
     struct Served {
@@ -160,6 +163,7 @@ private:
         const Members members;
         const int number;
         std::atomic<int> replies = 0;
+        std::atomic<int> started = 0;
     };
 
     [[nodiscard]] std::shared_ptr<Served> current() const {
@@ -195,10 +199,11 @@ public:
     }
 
     /// Gives the slowest frame. Throws unless that many replies of the members served were written and read
-    /// whole meanwhile.
+    /// whole meanwhile, and one was begun at least.
     double play(Millis time, int leastRead = leastReplies) {
         const int pacesBefore = paces_;
         const int writtenBefore = server.replies();
+        const int startedBefore = server.started();
         auto due = std::chrono::steady_clock::now();
         double slowest = 0;
         for (Millis played{}; played < time; played += frameTime) {
@@ -211,6 +216,8 @@ public:
         if (read < leastRead || written < leastRead)
             throw std::runtime_error(fmt::format(
                 "the server wrote {} replies and the link read {}, fewer than {}", written, read, leastRead));
+        if (server.started() == startedBefore && read == 0)
+            throw std::runtime_error("the server began no reply");
         return slowest;
     }
 
@@ -327,21 +334,82 @@ Replies lightestReply() {
     return [](const Json&) { return [](const Write&) {}; };
 }
 
-double slowestFrame(const Replies& replies) {
-    ServedGame game(replies);
-    return game.play(timedPlay);
+/// `piece` over and over, till that many bytes of JSON are written.
+bool writeRepeated(const Write& write, std::string_view piece, std::size_t length) {
+    std::string pieces;
+    while (pieces.size() < pieceLength)
+        pieces += piece;
+    for (std::size_t written = 0; written < length; written += pieces.size())
+        if (!write(pieces))
+            return false;
+    return true;
 }
 
-double medianOf(const Replies& replies) {
+/// One message whose data is a list of `element` over and over, in that many bytes of JSON.
+Replies oneList(const std::string& element, std::size_t length) {
+    return [=](const Json&) -> Members {
+        return [=](const Write& write) {
+            if (write(R"(,"list":{"status":{"type":"news","listener":"all","time":1},"data":[)") &&
+                writeRepeated(write, element + ",", length))
+                write(element + "]}");
+        };
+    };
+}
+
+/// `count` messages with a header text of that many letters: their listener.
+Members longListeners(std::size_t count, std::size_t length) {
+    return [=](const Write& write) {
+        for (std::size_t number = 0; number < count; ++number)
+            if (!write(fmt::format(R"(,"l-{}":{{"status":{{"type":"news","time":{},"listener":")", number,
+                                   number)) ||
+                !writeRepeated(write, "l", length) || !write(R"("},"data":0})"))
+                return;
+    };
+}
+
+/// `count` messages under ids of that many letters.
+Members longIds(std::size_t count, std::size_t length) {
+    return [=](const Write& write) {
+        for (std::size_t number = 0; number < count; ++number)
+            if (!write(fmt::format(R"(,"{}-)", number)) || !writeRepeated(write, "i", length) ||
+                !write(R"(":{"status":{"type":"news","listener":"all","time":1},"data":0})"))
+                return;
+    };
+}
+
+/// A message whose data opens lists for as long as the game takes them.
+Members endlessNesting() {
+    return [](const Write& write) {
+        if (write(R"(,"x":)"))
+            writeRepeated(write, "[", std::numeric_limits<std::size_t>::max());
+    };
+}
+
+Replies asReplies(Members members) {
+    return [members = std::move(members)](const Json&) { return members; };
+}
+
+/// How long a play lasts, and how many replies must be read whole in it.
+struct Play {
+    Millis time = timedPlay;
+    int leastRead = leastReplies;
+};
+
+double slowestFrame(const Replies& replies, const Play& play) {
+    ServedGame game(replies);
+    return game.play(play.time, play.leastRead);
+}
+
+double medianOf(const Replies& replies, const Play& play = {}) {
     std::vector<double> samples(sampleCount);
-    std::ranges::generate(samples, [&] { return slowestFrame(replies); });
+    std::ranges::generate(samples, [&] { return slowestFrame(replies, play); });
     return median(samples);
 }
 
 /// The slowest frame beside that of the lightest reply, with a quarter of a frame to spare.
-Figure slowestFrameFigure(const Replies& replies) {
+Figure slowestFrameFigure(const Replies& replies, const Play& play) {
     static const double floor = medianOf(lightestReply());
-    return {medianOf(replies), floor, floor + frameTime.count() / 4, "ms"};
+    return {medianOf(replies, play), floor, floor + frameTime.count() / 4, "ms"};
 }
 
 /// The peak of the resident memory since the last reset, in MiB.
@@ -381,33 +449,53 @@ Members sixtyMegabytes() {
     };
 }
 
-Figure measurePeakMemory() {
+/// The peak while the server sends those members, beside the peak while it sends nothing.
+Figure measurePeakMemory(const Members& heavy, const Play& play) {
     constexpr Millis settling = 2s;
-    constexpr Millis heavyPlay = 12s;
     ServedGame game(lightestReply());
     game.play(settling, 0);
     resetPeakMemory();
     game.play(timedPlay);
     const double quiet = peakMemory();
-    game.serve(sixtyMegabytes());
+    game.serve(heavy);
     resetPeakMemory();
-    game.play(heavyPlay);
+    game.play(play.time, play.leastRead);
     return {peakMemory(), quiet, quiet + 48, "MiB"};
 }
 
 } // namespace
 
 void addLinkFigures() {
-    const auto slowest = [](std::string what, Replies replies) {
+    // A reply that the link refuses is read by none, and no pace comes to hasten the next.
+    constexpr Play refused{.leastRead = 0};
+    // Just short of the budget, the longest text that the link reads whole.
+    constexpr std::size_t longText = clsConnect::replyBudget.memory - 1024;
+    const auto slowest = [](std::string what, Replies replies, Play play = {}) {
         addFigure(fmt::format("the slowest frame while the server sends {} (floor: one message)", what),
-                  [replies] { return slowestFrameFigure(replies); });
+                  [replies, play] { return slowestFrameFigure(replies, play); });
     };
     slowest("the longest honest replies", honestReply);
     slowest("1 MiB of tiny members", tinyMembers(mebibyte));
     slowest("1 MiB of names in \\u escapes", escapedNames(mebibyte));
     slowest("16 MiB of tiny members", tinyMembers(16 * mebibyte));
-    addFigure("peak memory while the server sends replies of 60 MB (floor: a quiet server)",
-              measurePeakMemory);
+    slowest("4 MiB of [], in one message", oneList("[]", jsonOnWire(4 * mebibyte)));
+    slowest("16 MiB of [], in one message", oneList("[]", jsonOnWire(16 * mebibyte)), refused);
+    slowest("4,000 chains of lists 63 deep",
+            oneList(std::string(63, '[') + std::string(63, ']'), 4000 * 127));
+    // 256 MiB in each reply: the link reads one in some seconds.
+    slowest("64 listeners of 4 MiB", asReplies(longListeners(64, longText)), {.time = 20s, .leastRead = 1});
+    slowest("nesting without end", asReplies(endlessNesting()), refused);
+
+    const auto peak = [](std::string what, Members members, Play play) {
+        addFigure(fmt::format("peak memory while the server sends {} (floor: a quiet server)", what),
+                  [members, play] { return measurePeakMemory(members, play); });
+    };
+    peak("replies of 60 MB", sixtyMegabytes(), {.time = 12s});
+    peak("256 MiB of [], in one message", oneList("[]", jsonOnWire(256 * mebibyte))(Json()),
+         {.time = 12s, .leastRead = 0});
+    peak("256 listeners of 4 MiB", longListeners(256, longText), {.time = 12s, .leastRead = 0});
+    peak("32 ids of 4 MiB", longIds(32, longText), {.time = 12s, .leastRead = 1});
+    peak("nesting without end, for 60 s", endlessNesting(), {.time = 60s, .leastRead = 0});
 }
 
 } // namespace zindle

@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(ReadingAsTheLibrary, RefusesWhatTheLibraryRefuses) {
-    const std::string deep = "{\"a\":" + std::string(10'000, '[') + std::string(10'000, ']') + "}";
+    const std::string deep = "{\"a\":" + std::string(500, '[') + std::string(500, ']') + "}";
     for (const std::string& text : std::vector<std::string>{
              "",
              "{",
@@ -156,8 +156,8 @@ TEST_F(ReadingAsTheLibrary, ChecksEveryByteOfATextTooLongToTake) {
 }
 
 TEST(ReplyReader, TakesTheOldestMessagesThatFitItsBudgetAndAcknowledgementsOfItsOwn) {
-    const std::string text(3000, 'x');
-    const std::string huge(20'000, 'x');
+    const std::string text(6000, 'x');
+    const std::string huge(30'000, 'x');
     const std::string reply = R"({
         "1": {"status": {"type": "news", "time": 5}, "data": ")" +
                               text + R"("},
@@ -181,7 +181,7 @@ TEST(ReplyReader, TakesTheOldestMessagesThatFitItsBudgetAndAcknowledgementsOfIts
         "10": {"status": "news"}
     })";
     const auto read =
-        readReply(clsBase64::encode(reply), {"mine", "other"}, {.memory = 10'000, .mostUnread = 1});
+        readReply(clsBase64::encode(reply), {"mine", "other"}, {.memory = 22'000, .mostUnread = 1});
     ASSERT_TRUE(read);
     EXPECT_THAT(read->acknowledged, ElementsAre("mine"));
     EXPECT_THAT(read->tooLarge, ElementsAre("4"));
@@ -202,16 +202,20 @@ TEST(ReplyReader, TakesTheOldestMessagesThatFitItsBudgetAndAcknowledgementsOfIts
     EXPECT_EQ(*read->messages[1].message.data, text);
 }
 
-TEST(ReplyReader, CutsNestingAsEveryDecodedValueIs) {
-    const std::size_t depth = 1000;
-    const std::string reply = R"({"a": {"status": {"type": "news"}, "data": {"kept": 1, "deep": )" +
-                              std::string(depth, '[') + std::string(depth, ']') + "}}}";
-    const auto read = readReply(clsBase64::encode(reply), {}, clsConnect::replyBudget);
+TEST(ReplyReader, CutsNestingAsEveryDecodedValueIsAndTakesNoReplyNestedDeeperThanAnHonestOne) {
+    const auto nested = [](std::size_t depth) {
+        const std::string reply = R"({"a": {"status": {"type": "news"}, "data": {"kept": 1, "deep": )" +
+                                  std::string(depth, '[') + std::string(depth, ']') + "}}}";
+        return readReply(clsBase64::encode(reply), {}, clsConnect::replyBudget);
+    };
+    const std::size_t depth = 500;
+    const auto read = nested(depth);
     ASSERT_TRUE(read);
     ASSERT_THAT(read->messages, testing::SizeIs(1));
     const Json& data = *read->messages[0].message.data;
     EXPECT_EQ(data, *JsonValue::decode(R"({"kept": 1, "deep": )" + std::string(depth, '[') +
                                        std::string(depth, ']') + "}"));
+    EXPECT_FALSE(nested(1000));
 }
 
 TEST(Bxlib, TypesValuesThatArriveAsText) {

@@ -134,7 +134,7 @@ TEST_F(Link, AMessageWaitsForItsListenerAsLongAsItMayLive) {
 TEST_F(Link, IgnoresBadRepliesAndGoesOn) {
     connect.addListner(scope, "one", noting(""));
     connect.setOutBuffer({.status = {"note"}});
-    const std::size_t depth = 2000;
+    const std::size_t depth = 500; // far deeper than a value may nest, and not so deep as to make no reply
     const std::string deep = std::string(depth, '[') + std::string(depth, ']');
     for (const std::string& body :
          {std::string(), std::string("<html>?</html>"), clsBase64::encode("[1]"),

@@ -8,8 +8,11 @@
 namespace zindle {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 using testing::SizeIs;
 
 constexpr Millis longestTtl = Inbox::longestTtl * 1s;
@@ -104,7 +107,9 @@ TEST_F(LinkLimits, AReplyOfAnyLengthIsReadAndOnlyItsBudgetIsKept) {
     reply[id] = message("acknowledge", "");
     const Json after = exchange(reply);
     EXPECT_FALSE(exchange().contains(id)) << "the acknowledgement was read";
-    EXPECT_THAT(heard, SizeIs(clsConnect::replyBudget.memory / (200 << 10)));
+    // Each costs its text and a little more.
+    EXPECT_THAT(heard, SizeIs(AllOf(Ge(clsConnect::replyBudget.memory / (210 << 10)),
+                                    Le(clsConnect::replyBudget.memory / (200 << 10)))));
     EXPECT_EQ(heard.front(), "0000");
     EXPECT_TRUE(hasPrinted(
         fmt::format("WARNING: {} messages left unacknowledged, for later (replies: 1)", 40 - heard.size())));

@@ -14,15 +14,54 @@
 namespace zindle {
 namespace {
 
-/// What a value costs in memory besides its text, as the library holds it: a budget counts this for each.
-constexpr std::size_t valueCost = 48;
-/// What a message costs besides its data: its header, and its handling when the frame hands it out.
-constexpr std::size_t messageCost = 512;
+/// Nesting deeper than any honest reply comes near makes no reply: the parser keeps state for every level.
+constexpr std::size_t deepestReply = 512;
 constexpr double defaultTtl = 10;
+/// The fields of a message's header that the link reads, in the order of `headerFields`.
+enum HeaderField : std::uint8_t { typeField, listenerField, timeField, ttlField, requestDelayField };
 constexpr std::array<std::string_view, 5> headerFields{"type", "listener", "time", "ttl", "requestDelay"};
 
 /// A value of a message's header: the link reads only texts and numbers there.
 using HeaderValue = std::variant<std::monostate, std::string, double>;
+
+// The reading charges every event of the parser to the message that it falls in, at least `valueCost` and
+// besides that each heap block that the event makes it hold, as the heap gives them. So what a message
+// costs bounds what the reading holds of it, whatever the shape of the reply.
+
+/// What the heap gives for a block of that many bytes, at most: it rounds a block up to 16 bytes with 8 of
+/// its own, and may map a large one in whole pages.
+constexpr std::size_t blockCost(std::size_t bytes) {
+    constexpr std::size_t mapped = 128 << 10;
+    constexpr std::size_t page = 4 << 10;
+    return bytes + 32 + (bytes >= mapped ? page : 0);
+}
+
+/// A node of a map, which holds three links and a colour beside its value.
+constexpr std::size_t nodeCost(std::size_t value) {
+    return blockCost(4 * sizeof(void*) + value);
+}
+
+/// The block of a text that is copied to its length.
+std::size_t textCost(std::size_t length) {
+    static const std::size_t inPlace = std::string().capacity();
+    return length > inPlace ? blockCost(length + 1) : 0;
+}
+
+/// Each event: a value's place in a list, which grows by doubling and meanwhile holds its old places beside
+/// the new ones.
+constexpr std::size_t valueCost = 3 * sizeof(Json);
+/// A member of an object, besides its value and its name's text.
+constexpr std::size_t memberCost = nodeCost(sizeof(Json::object_t::value_type));
+constexpr std::size_t containerCost = blockCost(std::max(sizeof(Json::object_t), sizeof(Json::array_t)));
+/// What a message taken costs besides what its reading charged: its place in the reply and in the handler's
+/// maps, the block that shares its data, and its handling when the frame hands it out.
+constexpr std::size_t messageCost = 1024;
+static_assert(messageCost >=
+              nodeCost(sizeof(std::pair<std::optional<double>, std::string>) + sizeof(ReceivedMessage)) +
+                  nodeCost(sizeof(std::string_view) + sizeof(void*)) + sizeof(ReceivedMessage) +
+                  blockCost(sizeof(Json) + 2 * sizeof(void*)));
+/// What an id acknowledged unread costs besides its text: its node in a set, then its place in the reply.
+constexpr std::size_t unreadCost = nodeCost(sizeof(std::string)) + sizeof(std::string);
 
 std::optional<double> numberOf(const HeaderValue& value) {
     if (const double* number = std::get_if<double>(&value))
@@ -32,17 +71,15 @@ std::optional<double> numberOf(const HeaderValue& value) {
     return {};
 }
 
-std::string textOf(const HeaderValue& value) {
-    const std::string* text = std::get_if<std::string>(&value);
-    return text ? *text : std::string();
+std::string textOf(HeaderValue& value) {
+    std::string* text = std::get_if<std::string>(&value);
+    return text ? std::move(*text) : std::string();
 }
 
-/// A value built event by event, within a cost; past it, only the nesting is followed to the value's end.
-/// Containers nested too deep are null, as in any value that the game decodes.
+/// A value built event by event, which the handler charges for. Containers nested too deep are null, as in
+/// any value that the game decodes.
 class Builder {
 public:
-    explicit Builder(std::size_t mostCost) : mostCost_(mostCost) {}
-
     void start(Json container) {
         if (isOpenHere()) {
             if (depth_ < JsonValue::deepestNesting)
@@ -59,31 +96,26 @@ public:
             open_.pop_back();
         return depth_ == 0;
     }
-    void key(std::string& name, bool isCut) {
-        charge(valueCost + name.size(), isCut);
-        key_ = std::move(name);
+    void key(const std::string& name) {
+        if (isOpenHere())
+            key_ = name;
     }
-    void add(Json value, std::size_t textLength = 0, bool isCut = false) {
-        charge(valueCost + textLength, isCut);
+    void add(Json value) {
         if (isOpenHere())
             place(std::move(value));
     }
+    /// Past its cost, only the nesting is followed to the value's end.
+    void drop() {
+        isDropped_ = true;
+        value_ = nullptr;
+        open_.clear();
+        key_ = std::string();
+    }
 
-    [[nodiscard]] bool isOver() const { return isOver_; }
-    [[nodiscard]] std::size_t cost() const { return cost_; }
     [[nodiscard]] Json take() { return std::move(value_); }
 
 private:
-    [[nodiscard]] bool isOpenHere() const { return !isOver_ && open_.size() == depth_; }
-
-    void charge(std::size_t cost, bool isCut) {
-        cost_ += cost;
-        if (isOver_ || (!isCut && cost_ <= mostCost_))
-            return;
-        isOver_ = true;
-        value_ = nullptr;
-        open_.clear();
-    }
+    [[nodiscard]] bool isOpenHere() const { return !isDropped_ && open_.size() == depth_; }
 
     Json* place(Json value) {
         if (open_.empty())
@@ -93,28 +125,33 @@ private:
             container.push_back(std::move(value));
             return &container.back();
         }
-        return &(container[key_] = std::move(value));
+        return &(container[std::move(key_)] = std::move(value));
     }
 
-    std::size_t mostCost_;
-    std::size_t cost_ = 0;
-    bool isOver_ = false;
+    bool isDropped_ = false;
     std::size_t depth_ = 0;
     Json value_;
     std::vector<Json*> open_;
     std::string key_;
 };
 
+/// Which member of a message is being read.
+enum class Member { other, status, data };
+
+/// What the type in a message's header makes of it.
+enum class Kind { none, acknowledgement, message };
+
 /// One entry of the reply as it is read.
 struct Entry {
     std::string id;
     bool isMessage = false;
-    bool hasStatus = false;
     bool isIdCut = false; // no acknowledgement could name it
-    bool isCut = false;   // something in it was longer than any message may hold
-    std::map<std::string, HeaderValue, std::less<>> status;
+    bool isCut = false;   // it costs more than a reply may bring
+    bool hasStatus = false;
+    Kind kind = Kind::none;
+    std::array<HeaderValue, headerFields.size()> header;
     Json data;
-    std::size_t dataCost = 0;
+    std::size_t cost = 0; // charged for its reading
 };
 
 /// The handler of the parser's events, after the library's own interface for them.
@@ -127,7 +164,7 @@ public:
     using binary_t = Json::binary_t;
 
     ReplyHandler(const std::vector<std::string>& ownIds, const ReplyBudget& budget, TokenBound& text)
-        : ownIds_(ownIds), budget_(budget), text_(text), data_(mostDataCost()) {}
+        : ownIds_(ownIds), acknowledged_(ownIds.size()), budget_(budget), text_(text) {}
 
     bool null() { return scalar(nullptr); }
     bool boolean(bool value) { return scalar(value); }
@@ -137,16 +174,23 @@ public:
     bool binary(binary_t&) { return true; }
     bool string(string_t& value) {
         const bool isCut = text_.isCut(texts_++);
-        const std::size_t length = value.size();
-        switch (mode_) {
-        case Mode::data: data_.add(std::move(value), length, isCut); return true;
-        case Mode::status:
+        if (mode_ == Mode::data || mode_ == Mode::status || mode_ == Mode::message) {
             entry_.isCut |= isCut;
-            status(std::move(value));
+            charge(valueCost + blockCost(sizeof(string_t)) + textCost(value.size()));
+        }
+        switch (mode_) {
+        case Mode::data: data_.add(Json(value)); return true;
+        case Mode::status:
+            if (field_ == typeField)
+                entry_.kind = value == "acknowledge" ? Kind::acknowledgement : Kind::message;
+            if (field_ && !entry_.isCut)
+                entry_.header.at(*field_) = std::string(value);
             return true;
         case Mode::message:
-            entry_.isCut |= isCut;
-            member(std::move(value), length);
+            if (member_ == Member::data && !entry_.isCut)
+                entry_.data = Json(value);
+            else
+                member(nullptr);
             return true;
         default: return scalar(nullptr);
         }
@@ -160,15 +204,27 @@ public:
     bool key(string_t& name) {
         const bool isCut = text_.isCut(texts_++);
         switch (mode_) {
-        case Mode::reply: entry_ = {.id = std::move(name), .isIdCut = isCut}; break;
-        case Mode::message: member_ = isCut ? std::string() : std::move(name); break;
-        case Mode::status: field_ = isCut ? std::string() : std::move(name); break;
+        case Mode::reply:
+            entry_ = {.id = isCut ? std::string() : std::string(name), .isIdCut = isCut};
+            charge(valueCost + textCost(entry_.id.size()));
+            return true;
+        case Mode::message:
+            member_ = name == "status" ? Member::status : name == "data" ? Member::data : Member::other;
+            break;
+        case Mode::status: {
+            const auto found = std::ranges::find(headerFields, name);
+            field_ = found == headerFields.end() ? std::optional<std::size_t>()
+                                                 : static_cast<std::size_t>(found - headerFields.begin());
+            break;
+        }
         case Mode::data:
             entry_.isCut |= isCut;
-            data_.key(name, isCut);
-            break;
+            charge(valueCost + memberCost + textCost(name.size()));
+            data_.key(name);
+            return true;
         default: break;
         }
+        charge(valueCost);
         return true;
     }
 
@@ -180,15 +236,30 @@ public:
 private:
     enum class Mode { top, reply, message, status, data, skip, done };
 
-    [[nodiscard]] std::size_t mostDataCost() const {
-        return budget_.memory > messageCost ? budget_.memory - messageCost : 0;
+    using Order = std::pair<std::optional<double>, std::string>; // without a time, a message is the oldest
+    using Kept = std::map<Order, ReceivedMessage>;
+
+    /// Charges the entry being read. One that costs more than a reply may bring holds nothing more.
+    void charge(std::size_t cost) {
+        entry_.cost += cost;
+        if (entry_.isCut || messageCost + entry_.cost <= budget_.memory)
+            return;
+        cutEntry();
+    }
+
+    void cutEntry() {
+        entry_.isCut = true;
+        entry_.header = {};
+        entry_.data = nullptr;
+        data_.drop();
     }
 
     bool scalar(Json value, std::optional<double> number = {}) {
+        charge(valueCost);
         switch (mode_) {
         case Mode::top: return false; // no object
         case Mode::reply: endEntry(); return true;
-        case Mode::message: member(std::move(value), 0); return true;
+        case Mode::message: member(std::move(value)); return true;
         case Mode::status:
             if (number)
                 status(*number);
@@ -201,22 +272,26 @@ private:
     }
 
     /// A member of a message that is no object or list.
-    void member(Json value, std::size_t textLength) {
-        if (member_ == "status") {
+    void member(Json value) {
+        if (member_ == Member::status)
             entry_.hasStatus = false;
-        } else if (member_ == "data") {
+        else if (member_ == Member::data && !entry_.isCut)
             entry_.data = std::move(value);
-            entry_.dataCost = valueCost + textLength;
-        }
     }
 
-    /// Only the fields that the link reads are kept, however many the server sends.
+    /// A header field that is no text. Only the fields that the link reads are kept, however many the server
+    /// sends.
     void status(HeaderValue value) {
-        if (std::ranges::find(headerFields, field_) != headerFields.end())
-            entry_.status.insert_or_assign(field_, std::move(value));
+        if (field_ == typeField)
+            entry_.kind = Kind::none;
+        if (field_ && !entry_.isCut)
+            entry_.header.at(*field_) = value;
     }
 
     bool start(Json container) {
+        if (++depth_ > deepestReply)
+            return false;
+        charge(valueCost + containerCost);
         switch (mode_) {
         case Mode::top:
             if (!container.is_object())
@@ -230,15 +305,19 @@ private:
             mode_ = Mode::message;
             return true;
         case Mode::message:
-            if (member_ == "status") {
+            if (member_ == Member::status) {
                 entry_.hasStatus = container.is_object();
-                entry_.status.clear();
+                entry_.kind = Kind::none;
+                entry_.header = {};
                 if (entry_.hasStatus) {
                     mode_ = Mode::status;
                     return true;
                 }
-            } else if (member_ == "data") {
-                data_ = Builder(mostDataCost());
+            } else if (member_ == Member::data) {
+                entry_.data = nullptr;
+                data_ = Builder();
+                if (entry_.isCut)
+                    data_.drop();
                 data_.start(std::move(container));
                 mode_ = Mode::data;
                 return true;
@@ -253,15 +332,17 @@ private:
     }
 
     bool end() {
+        --depth_;
+        charge(valueCost);
         switch (mode_) {
         case Mode::reply: mode_ = Mode::done; return true;
         case Mode::message: endEntry(); return true;
         case Mode::status: mode_ = Mode::message; return true;
         case Mode::data:
             if (data_.end()) {
-                entry_.isCut |= data_.isOver();
-                entry_.dataCost = data_.cost();
-                entry_.data = data_.take();
+                if (!entry_.isCut)
+                    entry_.data = data_.take();
+                data_ = Builder();
                 mode_ = Mode::message;
             }
             return true;
@@ -285,110 +366,133 @@ private:
 
     void endEntry();
     void forget(const std::string& id);
-    void keep(ReceivedMessage message);
-    [[nodiscard]] bool isOwn(const std::string& id) const { return std::ranges::binary_search(ownIds_, id); }
+    void keep(ReceivedMessage message, std::string id);
+    void leaveUnread(std::string id);
+    /// The place of an own id among those of the request, if it is one.
+    [[nodiscard]] std::optional<std::size_t> ownPlace(const std::string& id) const {
+        const auto found = std::ranges::lower_bound(ownIds_, id);
+        if (found == ownIds_.end() || *found != id)
+            return {};
+        return static_cast<std::size_t>(found - ownIds_.begin());
+    }
+    [[nodiscard]] std::size_t held() const { return keptCost_ + unreadCost_; }
 
     const std::vector<std::string>& ownIds_;
+    std::vector<bool> acknowledged_; // by the place of an own id: made once, as long as the request's
     const ReplyBudget& budget_;
     TokenBound& text_;
     std::uint64_t texts_ = 0;
 
     Mode mode_ = Mode::top;
     Mode afterSkip_ = Mode::top;
-    int skipDepth_ = 0;
+    std::size_t depth_ = 0;
+    std::size_t skipDepth_ = 0;
     Entry entry_;
-    std::string member_;
-    std::string field_;
+    Member member_ = Member::other;
+    std::optional<std::size_t> field_;
     Builder data_;
 
-    using Order = std::pair<std::optional<double>, std::string>; // without a time, a message is the oldest
-    std::map<Order, ReceivedMessage> kept_;
-    std::map<std::string, Order, std::less<>> keptIds_;
+    Kept kept_;
+    std::map<std::string_view, Kept::iterator, std::less<>> keptIds_; // names the id in its key in `kept_`
     std::size_t keptCost_ = 0;
-    std::set<std::string, std::less<>> acknowledged_;
     std::set<std::string, std::less<>> unread_;
+    std::size_t unreadCost_ = 0;
     std::size_t leftOut_ = 0;
 };
 
 void ReplyHandler::endEntry() {
     mode_ = Mode::reply;
     Entry entry = std::exchange(entry_, {});
-    member_.clear();
-    field_.clear();
+    member_ = Member::other;
+    field_.reset();
     if (entry.isIdCut)
         return;
     forget(entry.id); // as in a decoded object, the last entry of an id counts
-    const auto type = entry.status.find("type");
-    if (!entry.isMessage || !entry.hasStatus || type == entry.status.end() ||
-        !std::holds_alternative<std::string>(type->second))
+    if (!entry.isMessage || !entry.hasStatus || entry.kind == Kind::none)
         return;
-    const std::string& typeName = std::get<std::string>(type->second);
-    if (typeName == "acknowledge") {
-        if (isOwn(entry.id))
-            acknowledged_.insert(entry.id);
+    if (entry.kind == Kind::acknowledgement) {
+        if (const auto place = ownPlace(entry.id))
+            acknowledged_[*place] = true;
         return;
     }
-    const std::size_t cost = messageCost + entry.dataCost;
-    if (entry.isCut || cost > budget_.memory) {
-        if (unread_.size() < budget_.mostUnread)
-            unread_.insert(entry.id);
-        else
-            ++leftOut_;
+    if (entry.isCut) {
+        leaveUnread(std::move(entry.id));
         return;
     }
-    auto field = [&](std::string_view name) {
-        const auto found = entry.status.find(name);
-        return found == entry.status.end() ? HeaderValue() : found->second;
-    };
-    std::optional<double> time = numberOf(field("time"));
+    auto& header = entry.header;
+    std::optional<double> time = numberOf(header[timeField]);
     if (time && !std::isfinite(*time))
         time.reset();
-    keep({.message = {.status = {.type = typeName, .listener = textOf(field("listener")), .index = entry.id},
-                      .data = std::move(entry.data)},
-          .time = time,
-          .requestDelay = numberOf(field("requestDelay")),
-          .ttl = numberOf(field("ttl")).value_or(defaultTtl),
-          .cost = cost});
+    keep(
+        {.message = {.status = {.type = textOf(header[typeField]), .listener = textOf(header[listenerField])},
+                     .data = std::move(entry.data)},
+         .time = time,
+         .requestDelay = numberOf(header[requestDelayField]),
+         .ttl = numberOf(header[ttlField]).value_or(defaultTtl),
+         .cost = messageCost + entry.cost},
+        std::move(entry.id));
 }
 
 void ReplyHandler::forget(const std::string& id) {
-    acknowledged_.erase(id);
-    unread_.erase(id);
+    if (const auto place = ownPlace(id))
+        acknowledged_[*place] = false;
+    if (const auto found = unread_.find(id); found != unread_.end()) {
+        unreadCost_ -= unreadCost + textCost(id.size());
+        unread_.erase(found);
+    }
     if (const auto found = keptIds_.find(id); found != keptIds_.end()) {
-        const auto kept = kept_.find(found->second);
+        const Kept::iterator kept = found->second;
+        keptIds_.erase(found);
         keptCost_ -= kept->second.cost;
         kept_.erase(kept);
-        keptIds_.erase(found);
     }
 }
 
-void ReplyHandler::keep(ReceivedMessage message) {
+void ReplyHandler::leaveUnread(std::string id) {
+    const std::size_t cost = unreadCost + textCost(id.size());
+    if (unread_.size() < budget_.mostUnread && held() + cost <= budget_.memory) {
+        unreadCost_ += cost;
+        unread_.insert(std::move(id));
+    } else {
+        ++leftOut_;
+    }
+}
+
+void ReplyHandler::keep(ReceivedMessage message, std::string id) {
     const std::size_t cost = message.cost;
-    Order order{message.time, message.message.status.index};
+    Order order{message.time, std::move(id)};
     // The oldest that fit are taken: newer ones give way, and come again in a later reply.
-    while (keptCost_ + cost > budget_.memory && !kept_.empty() && std::prev(kept_.end())->first > order) {
+    while (held() + cost > budget_.memory && !kept_.empty() && std::prev(kept_.end())->first > order) {
         const auto newest = std::prev(kept_.end());
         keptCost_ -= newest->second.cost;
         keptIds_.erase(newest->first.second);
         kept_.erase(newest);
         ++leftOut_;
     }
-    if (keptCost_ + cost > budget_.memory) {
+    if (held() + cost > budget_.memory) {
         ++leftOut_;
         return;
     }
     keptCost_ += cost;
-    keptIds_.emplace(order.second, order);
-    kept_.emplace(std::move(order), std::move(message));
+    const Kept::iterator kept = kept_.emplace(std::move(order), std::move(message)).first;
+    keptIds_.emplace(kept->first.second, kept);
 }
 
 ServerReply ReplyHandler::finish() {
     ServerReply reply;
-    reply.acknowledged.assign(acknowledged_.begin(), acknowledged_.end());
-    reply.tooLarge.assign(unread_.begin(), unread_.end());
+    for (std::size_t place = 0; place < ownIds_.size(); ++place)
+        if (acknowledged_[place])
+            reply.acknowledged.push_back(ownIds_[place]);
+    reply.tooLarge.reserve(unread_.size());
+    while (!unread_.empty())
+        reply.tooLarge.push_back(std::move(unread_.extract(unread_.begin()).value()));
+    keptIds_.clear(); // it names the ids that are moved out now
     reply.messages.reserve(kept_.size());
-    for (auto& [order, message] : kept_)
-        reply.messages.push_back(std::move(message));
+    while (!kept_.empty()) {
+        auto node = kept_.extract(kept_.begin());
+        node.mapped().message.status.index = std::move(node.key().second);
+        reply.messages.push_back(std::move(node.mapped()));
+    }
     reply.leftOut = leftOut_;
     return reply;
 }

@@ -9,8 +9,11 @@ namespace zindle {
 
 /// What one reply may make the link hold of the server's messages, besides its acknowledgements.
 struct ReplyBudget {
-    /// Of the messages taken, all together, as their values cost in memory. A message that costs more on its
-    /// own is acknowledged unread; those that do not fit beside the others wait for a later reply.
+    /// Of the messages taken and the ids acknowledged unread, all together, as the reading charges them: at
+    /// least a value for each event of the parser, and each heap block that it holds. A message that costs
+    /// more on its own is acknowledged unread; those that do not fit beside the others wait for a later
+    /// reply. The message being read is charged apart, so the reading holds at most twice this, besides what
+    /// the parser keeps of the longest text, as long as this, that it is given.
     std::size_t memory = 0;
     /// Messages acknowledged unread in one reply; more of them wait for a later one.
     std::size_t mostUnread = 0;

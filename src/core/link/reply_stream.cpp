@@ -94,7 +94,7 @@ void TokenBound::take(unsigned char byte) {
             if (++tokenLength_ > longestNumber)
                 spoil();
             else
-                given_ += static_cast<char>(byte);
+                give(byte);
             return;
         }
         place_ = Place::between;
@@ -103,11 +103,13 @@ void TokenBound::take(unsigned char byte) {
     }
     if (isBlank(byte)) {
         if (!std::exchange(wasBlank_, true))
-            given_ += ' ';
+            give(' ');
         return;
     }
     wasBlank_ = false;
-    given_ += static_cast<char>(byte);
+    if (byte == '"' || byte == '-' || (byte >= '0' && byte <= '9'))
+        run_ = 0; // the parser begins a text or a number, and forgets the run before it
+    give(byte);
     if (byte == '"') {
         place_ = Place::inText;
         tokenLength_ = 0;
@@ -130,7 +132,7 @@ void TokenBound::takeInText(unsigned char byte) {
             checkPiece();
             cut_.push_back(texts_ - 1);
         }
-        given_ += '"';
+        give('"');
         place_ = Place::between;
         return;
     }
@@ -148,7 +150,7 @@ void TokenBound::takeInText(unsigned char byte) {
     if (isCutting_) {
         piece_ += static_cast<char>(byte);
     } else {
-        given_ += static_cast<char>(byte);
+        give(byte);
         ++tokenLength_;
     }
     followEscape(byte);
@@ -183,6 +185,12 @@ void TokenBound::checkPiece() {
     const bool isText = nlohmann::json::accept(piece_);
     piece_ = '"';
     if (!isText)
+        spoil();
+}
+
+void TokenBound::give(unsigned char byte) {
+    given_ += static_cast<char>(byte);
+    if (++run_ > longestText_ + longestNumber)
         spoil();
 }
 

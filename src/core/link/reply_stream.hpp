@@ -33,6 +33,10 @@ private:
 /// rest is checked by the library in pieces cut between characters, so what the parser accepts in the end
 /// is what it would have accepted whole, and the texts that were cut are told. A number longer than any
 /// double needs, and a NUL, which the parser takes for the end of the text, spoil the text for it.
+///
+/// The parser also keeps all that it reads from the start of its last text or number on, for its messages.
+/// So a run without either, of brackets, commas, blanks and literals, longer than a token may be, spoils the
+/// text too: a message that held such a run would cost far more than a reply may bring anyway.
 class TokenBound final : public std::streambuf {
 public:
     TokenBound(std::streambuf& json, std::size_t longestText) : json_(json), longestText_(longestText) {}
@@ -48,6 +52,8 @@ private:
     enum class Place { between, inText, inNumber };
 
     void take(unsigned char byte);
+    /// Hands the byte to the parser.
+    void give(unsigned char byte);
     void takeInText(unsigned char byte);
     void followEscape(unsigned char byte);
     void checkPiece();
@@ -62,6 +68,7 @@ private:
     Place place_ = Place::between;
     bool wasBlank_ = false;
     std::size_t tokenLength_ = 0;
+    std::size_t run_ = 0;           // given since the parser began its last text or number
     std::uint64_t texts_ = 0;       // begun so far
     std::deque<std::uint64_t> cut_; // of those, the ones cut and not yet asked about
 
