@@ -304,6 +304,22 @@ TEST_F(WireTest, NoFrameWaitsForTheReadingOfABodyThatIsCutOffOrAbandoned) {
     }
 }
 
+/// Refuses a body at its first bytes, as a reader refuses a bad one.
+class Refusing final : public BodyReader {
+public:
+    void read(std::istream& body) override { body.get(); }
+};
+
+TEST_F(WireTest, ABodyThatItsReaderRefusesEndsThereAndKeepsItsStatus) {
+    std::vector<bool> errors;
+    realTime.post(scope, base + "/long", "", std::make_shared<Refusing>(),
+                  [&](bool isError) { errors.push_back(isError); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (errors.empty() && std::chrono::steady_clock::now() < deadline)
+        realTime.settle(100ms);
+    EXPECT_EQ(errors, std::vector<bool>{false}) << "it is the reader's to tell the body bad";
+}
+
 TEST_F(WireTest, AStreamedPostThatFailsIsReportedWithItsStatusAndReadsNoneOrPartOfItsBody) {
     const struct {
         const char* path;

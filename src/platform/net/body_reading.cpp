@@ -147,8 +147,10 @@ BodyReading::~BodyReading() {
         thread_.join();
 }
 
-bool BodyReading::offer(std::string_view bytes) {
-    return shared_->pipe.offer(bytes);
+BodyReading::Offer BodyReading::offer(std::string_view bytes) {
+    if (isDone()) // what it would be offered, nobody would read
+        return Offer::unwanted;
+    return shared_->pipe.offer(bytes) ? Offer::taken : Offer::full;
 }
 
 void BodyReading::offerWhole(std::string bytes) {

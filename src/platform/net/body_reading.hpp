@@ -71,9 +71,14 @@ public:
     /// when no `abandoned` takes it.
     ~BodyReading();
 
-    /// Takes all of `bytes`, or none of them while the pipe is full: then they are to be offered again once
-    /// `notify` has said that there is room. Bytes that come after the end are dropped.
-    [[nodiscard]] bool offer(std::string_view bytes);
+    enum class Offer {
+        taken,
+        full,    ///< to be offered again once `notify` has said that there is room
+        unwanted ///< the reader is done before the body's end, and wants no more of it: a bad body
+    };
+
+    /// Takes all of `bytes`, or none of them. Bytes that come after the end are dropped.
+    [[nodiscard]] Offer offer(std::string_view bytes);
     /// Hands over a whole body at once, however long, and ends it.
     void offerWhole(std::string bytes);
     /// No more bytes come. The reader sees the end of the stream.

@@ -55,12 +55,18 @@ std::size_t Wire::Transfer::receive(char* bytes, std::size_t, std::size_t count,
             transfer.refusedStatus = status; // it came whole enough: its status is what it says
             return CURL_WRITEFUNC_ERROR;
         }
-        if (!transfer.reading->offer({bytes, count})) {
+        switch (transfer.reading->offer({bytes, count})) {
+        case BodyReading::Offer::taken: return count;
+        case BodyReading::Offer::full:
             transfer.isPaused = true;
             transfer.wasHeldBack = true;
             return CURL_WRITEFUNC_PAUSE;
+        case BodyReading::Offer::unwanted: break;
         }
-        return count;
+        // The reader has refused the body: the rest of it would only hold the link up until the transfer's
+        // time runs out. The reply keeps its status, and the reading tells it bad.
+        transfer.refusedStatus = status;
+        return CURL_WRITEFUNC_ERROR;
     }
     if (transfer.received.size() + count > Http::sizeLimit)
         return CURL_WRITEFUNC_ERROR;

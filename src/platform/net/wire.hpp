@@ -59,7 +59,7 @@ public:
 
     [[nodiscard]] bool isOver() const;
     /// Nothing while it is under way; status 0 when it broke down. A failure's status is told also when its
-    /// body, which nobody reads, was cut off unread.
+    /// body, which nobody reads, was cut off unread, and so is a success's whose reader refused the rest.
     [[nodiscard]] std::optional<HttpReply> reply() const;
     /// True once after the network was held back while the reading's pipe was full: then the network waited
     /// for the reader, not the reader for the network.
