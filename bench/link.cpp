@@ -385,6 +385,19 @@ Members endlessNesting() {
     };
 }
 
+/// A message whose data comes a piece every half second and never ends, until the watchdog gives up on the
+/// reply and abandons its transfer, with all that the reading holds of it.
+Members endlessDrip() {
+    constexpr auto dripPause = std::chrono::milliseconds(500);
+    return [=](const Write& write) {
+        if (!write(R"(,"d":{"status":{"type":"news","listener":"all","time":1},"data":[)"))
+            return;
+        do
+            std::this_thread::sleep_for(dripPause);
+        while (writeRepeated(write, "[0],", pieceLength));
+    };
+}
+
 Replies asReplies(Members members) {
     return [members = std::move(members)](const Json&) { return members; };
 }
@@ -485,6 +498,9 @@ void addLinkFigures() {
     // 256 MiB in each reply: the link reads one in some seconds.
     slowest("64 listeners of 4 MiB", asReplies(longListeners(64, longText)), {.time = 20s, .leastRead = 1});
     slowest("nesting without end", asReplies(endlessNesting()), refused);
+    // The watchdog abandons a transfer 32 s after the last reply that came whole.
+    slowest("a reply that drips until the watchdog abandons it", asReplies(endlessDrip()),
+            {.time = 40s, .leastRead = 0});
 
     const auto peak = [](std::string what, Members members, Play play) {
         addFigure(fmt::format("peak memory while the server sends {} (floor: a quiet server)", what),
