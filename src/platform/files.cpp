@@ -295,11 +295,17 @@ void Files::report(const FileChange& change) const {
 /// A write as the game makes them, of a draft that goes again: permissions alone do not tell, for root may
 /// write where the file system takes nothing, such as /proc.
 void Files::tryWriting() {
-    if (const auto link = linkToDraft())
+    const std::vector<std::string> links = linksToDraft();
+    // Under the one name that leads to it, the file takes the link's place: its bytes stay under that name,
+    // and the draft's name is free for the saves again.
+    struct stat draft {};
+    const bool isMoved = links.size() == 1 && lstat(draft_.c_str(), &draft) == 0 && S_ISREG(draft.st_mode) &&
+                         move(draft_, documents_ / links.front());
+    if (!links.empty() && !isMoved)
         throw FolderError(
             fmt::format("{} leads to {}, under which the game writes each save first: put a copy "
                         "of the file in place of the link",
-                        inQuotes(*link), inQuotes(draftName)));
+                        inQuotes(links.front()), inQuotes(draftName)));
     Descriptor file(
         clearDraft() ? open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, ownerOnly)
                      : -1);
@@ -325,7 +331,7 @@ bool Files::clearDraft() const {
     struct stat kind {};
     if (lstat(draft_.c_str(), &kind) != 0)
         return errno == ENOENT;
-    if (linkToDraft())
+    if (!linksToDraft().empty())
         return false;
     if (S_ISREG(kind.st_mode)) { // what a kill left
         if (unlink(draft_.c_str()) != 0)
@@ -348,19 +354,20 @@ bool Files::clearDraft() const {
     }
 }
 
-std::optional<std::string> Files::linkToDraft() const {
+std::vector<std::string> Files::linksToDraft() const {
+    std::vector<std::string> links;
     struct stat draft {};
     if (lstat(draft_.c_str(), &draft) != 0)
-        return std::nullopt;
+        return links;
     std::error_code error;
     for (fs::directory_iterator entry(documents_, error), end; !error && entry != end;
          entry.increment(error)) {
         struct stat target {};
         if (entry->is_symlink(error) && stat(entry->path().c_str(), &target) == 0 &&
             target.st_dev == draft.st_dev && target.st_ino == draft.st_ino)
-            return entry->path().filename().string();
+            links.push_back(entry->path().filename().string());
     }
-    return std::nullopt;
+    return links;
 }
 
 bool Files::writeDraft(std::string_view bytes) const {

@@ -109,8 +109,9 @@ private:
     void tryWriting();
     /// Makes way for the draft: what a kill left of it goes, and what cannot go is kept aside.
     [[nodiscard]] bool clearDraft() const;
-    /// The name of a symbolic link among the documents that leads to the draft, which is then the player's.
-    [[nodiscard]] std::optional<std::string> linkToDraft() const;
+    /// The names of the symbolic links among the documents that lead to the draft, which is then the
+    /// player's.
+    [[nodiscard]] std::vector<std::string> linksToDraft() const;
     [[nodiscard]] bool writeDraft(std::string_view bytes) const;
     [[nodiscard]] bool move(const std::filesystem::path& from, const std::filesystem::path& to) const;
     [[nodiscard]] bool syncFolder() const;

@@ -903,18 +903,32 @@ TEST(SaveFiles, WhatALinkOfThePairLeadsToOutlivesAKillAnywhere) {
     }
 }
 
-// A link of the pair to the draft's name makes the draft the player's: the start stops with one line and
-// changes nothing.
-TEST(SaveFiles, ALinkOfThePairToTheDraftStopsTheStart) {
+// A link of the pair to the draft's name makes the draft the player's: the file takes the link's place, and
+// the game goes on whole. With two links to it, neither is the draft's own name, and the start stops with one
+// line and changes nothing.
+TEST(SaveFiles, ALinkOfThePairToTheDraftGetsTheDraftInItsPlace) {
     const TempFolder folder;
     saveAGame(folder, 4);
     fs::rename(folder.path() / "user_data", folder.path() / ".draft");
     fs::create_symlink(".draft", folder.path() / "user_data");
     const std::string profile = contentOf(folder.path() / ".draft");
+    {
+        Session session(folder);
+        session.saves.load();
+        EXPECT_EQ(session.loadedGame(), 1);
+        EXPECT_EQ(session.userData.gameSetting.normal.step, 4);
+    }
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
+    EXPECT_EQ(contentOf(folder.path() / "user_data"), profile);
+    EXPECT_FALSE(fs::exists(folder.path() / ".draft"));
+
+    fs::rename(folder.path() / "user_data", folder.path() / ".draft");
+    fs::create_symlink(".draft", folder.path() / "user_data");
+    fs::create_symlink(".draft", folder.path() / "notes");
     EXPECT_THAT([&] { Session session(folder); },
-                testing::ThrowsMessage<FolderError>(testing::HasSubstr(R"("user_data" leads to ".draft")")));
+                testing::ThrowsMessage<FolderError>(testing::HasSubstr(R"(leads to ".draft")")));
     EXPECT_EQ(contentOf(folder.path() / ".draft"), profile);
-    EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list", ".draft"));
+    EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list", ".draft", "notes"));
 }
 
 /// What may be put by hand under a name of the game: the type that `lstat` tells of it.
