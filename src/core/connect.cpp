@@ -22,6 +22,12 @@ constexpr Millis inTheNextFrame = 1ms;
 constexpr int lowestId = 1'000'000;
 constexpr int highestId = 9'999'999;
 
+/// One of the ids that the game gives its own messages.
+bool isOwnId(std::string_view id) {
+    return id.size() == 7 && id.front() != '0' &&
+           std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 Millis allowedDelay(double seconds) {
     const Millis asked = std::chrono::duration<double>(seconds);
     return asked < shortestDelay ? delayForTooShort : std::min(asked, longestDelay);
@@ -78,35 +84,30 @@ void clsConnect::run() {
 
 void clsConnect::queueWaiting() {
     using Saved = std::pair<std::optional<double>, std::string>; // without a time, a message is the oldest
-    std::vector<Saved> saved;
-    std::size_t unfit = 0;
+    std::vector<Saved> fit;
+    std::vector<std::string> leftOut;
     for (const auto& [id, message] : waiting_.byId) {
-        const bool isOwnId =
-            id.size() == 7 && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
         const Json& status = fieldOf(*message, "status");
-        if (isOwnId && status.is_object() && fieldOf(status, "type").is_string())
-            saved.emplace_back(toNumber(textOf(status, "time")), id);
+        if (isOwnId(id) && status.is_object() && fieldOf(status, "type").is_string())
+            fit.emplace_back(toNumber(textOf(status, "time")), id);
         else
-            ++unfit;
+            leftOut.push_back(id);
     }
-    std::ranges::sort(saved);
-    const std::size_t room = longestBacklog > outbox_.ownCount() ? longestBacklog - outbox_.ownCount() : 0;
-    const std::size_t left = saved.size() > room ? saved.size() - room : 0;
-    saved.resize(saved.size() - left);
-    ByName<JsonValue> kept;
-    for (const auto& [time, id] : saved) {
-        JsonValue& message = waiting_.byId.find(id)->second;
-        if (!outbox_.contains(id) && outbox_.queue(id, message, Outbox::Origin::own))
-            kept.insert_or_assign(id, std::move(message));
+    const std::size_t unfit = leftOut.size();
+    std::ranges::sort(fit);
+    for (std::size_t place = 0; place < fit.size(); ++place) {
+        const std::string& id = fit[place].second;
+        if (place >= longestBacklog)
+            leftOut.push_back(id);
+        else if (!outbox_.contains(id)) // else queued since the start
+            outbox_.queue(id, waiting_.byId.find(id)->second, Outbox::Origin::own);
     }
-    for (auto& [id, message] : waiting_.byId) // queued since the start
-        if (outbox_.contains(id) && !kept.contains(id))
-            kept.insert_or_assign(id, std::move(message));
-    waiting_.byId = std::move(kept);
-    if (unfit + left > 0)
+    for (const std::string& id : leftOut)
+        waiting_.byId.erase(id);
+    if (!leftOut.empty())
         platform_.console.print("WARNING: {} saved messages for the server left out: {} not the game's own, "
                                 "{} beyond the backlog",
-                                unfit + left, unfit, left);
+                                leftOut.size(), unfit, leftOut.size() - unfit);
 }
 
 void clsConnect::sendOutBuffer() {
@@ -123,10 +124,9 @@ bool clsConnect::sendLastRequest() {
         return false;
     work_.renew(); // what is in flight or being handed out gives way: this request carries all of it
     handedOut_.reset();
-    timer_.cancel();
     state_ = State::idle;
     lastAcknowledged_ = 0;
-    watch(watchDogOutDataError_, [this] { sendData(); });
+    sendOutBuffer();
     state_ = State::lastRequest;
     platform_.http.settle(lastRequestPatience);
     work_.renew(); // a reply that came too late has nobody to take it
