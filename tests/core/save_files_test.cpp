@@ -931,6 +931,28 @@ TEST(SaveFiles, ALinkOfThePairToTheDraftGetsTheDraftInItsPlace) {
     EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list", ".draft", "notes"));
 }
 
+// A live name that leads to a copy kept earlier plays on from it, and the copy stays as it was.
+TEST(SaveFiles, ALinkOfThePairToAKeptCopyPlaysOnAndLeavesTheCopy) {
+    const TempFolder folder;
+    saveAGame(folder, 4);
+    fs::rename(folder.path() / "user_data", folder.path() / "user_data.damaged-1");
+    fs::create_symlink("user_data.damaged-1", folder.path() / "user_data");
+    const std::string kept = contentOf(folder.path() / "user_data.damaged-1");
+    {
+        Session session(folder);
+        session.saves.load();
+        EXPECT_EQ(session.loadedGame(), 1);
+        EXPECT_EQ(session.userData.gameSetting.normal.step, 4);
+        EXPECT_TRUE(session.saves.saveOnExit());
+    }
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
+    EXPECT_EQ(contentOf(folder.path() / "user_data.damaged-1"), kept);
+    Session next(folder);
+    next.saves.load();
+    EXPECT_EQ(next.loadedGame(), 1);
+    EXPECT_EQ(next.userData.gameSetting.normal.step, 4);
+}
+
 /// What may be put by hand under a name of the game: the type that `lstat` tells of it.
 enum class Planted { link, pipe, socket, folder };
 
