@@ -19,15 +19,6 @@ constexpr Millis delayWhileMessagesWait = 1s;
 /// Due after the present frame, whatever the length of the next.
 constexpr Millis inTheNextFrame = 1ms;
 
-constexpr int lowestId = 1'000'000;
-constexpr int highestId = 9'999'999;
-
-/// One of the ids that the game gives its own messages.
-bool isOwnId(std::string_view id) {
-    return id.size() == 7 && id.front() != '0' &&
-           std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 Millis allowedDelay(double seconds) {
     const Millis asked = std::chrono::duration<double>(seconds);
     return asked < shortestDelay ? delayForTooShort : std::min(asked, longestDelay);
@@ -47,32 +38,43 @@ std::string clsConnect::setOutBuffer(const ConnectMessage& message) {
 }
 
 void clsConnect::setOutBufferUnlessBacklogged(const ConnectMessage& message) {
+    if (!leavesOutAnEvent())
+        setOutBuffer(message);
+}
+
+bool clsConnect::leavesOutAnEvent() {
     if (outbox_.ownCount() >= longestBacklog) {
         if (leftOutWhileBacklogged_++ == 0)
             platform_.console.print(
                 "WARNING: {} of the game's own messages wait for the server; newer events "
                 "are counted and left out until they have gone",
                 longestBacklog);
-        return;
+        return true;
     }
     if (leftOutWhileBacklogged_ > 0)
         platform_.console.print(
             "WARNING: events left out while the game's own messages waited for the server: {}",
             std::exchange(leftOutWhileBacklogged_, 0));
-    setOutBuffer(message);
+    return false;
 }
 
 std::optional<std::string> clsConnect::queue(const ConnectMessage& message, Outbox::Origin origin) {
-    std::string id;
-    do
-        id = std::to_string(platform_.random.between(lowestId, highestId));
-    while (outbox_.contains(id));
-    JsonValue wire = wireMessage(message, stamps_.getUTime(platform_.clock));
-    if (!outbox_.queue(id, wire, origin))
+    // Acknowledgements wait under the server's ids, and saved messages under theirs until the first run.
+    std::string id = ids_.next(platform_.random, [this](const std::string& taken) {
+        return outbox_.contains(taken) || waiting_.byId.contains(taken);
+    });
+    if (!keep(id, wireMessage(message, stamps_.getUTime(platform_.clock)), origin))
         return {};
-    if (origin == Outbox::Origin::own)
-        waiting_.byId.insert_or_assign(id, std::move(wire));
     return id;
+}
+
+bool clsConnect::keep(const std::string& id, JsonValue message, Outbox::Origin origin) {
+    if (!outbox_.queue(id, message, origin)) {
+        ++droppedAnswers_;
+        return false;
+    }
+    waiting_.byId.insert_or_assign(id, std::move(message));
+    return true;
 }
 
 void clsConnect::run() {
@@ -85,29 +87,32 @@ void clsConnect::run() {
 void clsConnect::queueWaiting() {
     using Saved = std::pair<std::optional<double>, std::string>; // without a time, a message is the oldest
     std::vector<Saved> fit;
-    std::vector<std::string> leftOut;
-    for (const auto& [id, message] : waiting_.byId) {
-        const Json& status = fieldOf(*message, "status");
-        if (isOwnId(id) && status.is_object() && fieldOf(status, "type").is_string())
-            fit.emplace_back(toNumber(textOf(status, "time")), id);
-        else
-            leftOut.push_back(id);
+    std::size_t unfit = 0;
+    for (auto saved = waiting_.byId.begin(); saved != waiting_.byId.end();) {
+        ids_.take(saved->first); // whatever becomes of it, the server may know its id
+        const Json& status = fieldOf(*saved->second, "status");
+        if (MessageIds::isOwn(saved->first) && status.is_object() && fieldOf(status, "type").is_string()) {
+            fit.emplace_back(toNumber(textOf(status, "time")), saved->first);
+            ++saved;
+        } else {
+            saved = waiting_.byId.erase(saved);
+            ++unfit;
+        }
     }
-    const std::size_t unfit = leftOut.size();
+    if (unfit > 0)
+        platform_.console.print("WARNING: {} saved messages for the server left out: not the game's own",
+                                unfit);
+    // In the order in which the game queued them, and by the rules by which it did.
     std::ranges::sort(fit);
-    for (std::size_t place = 0; place < fit.size(); ++place) {
-        const std::string& id = fit[place].second;
-        if (place >= longestBacklog)
-            leftOut.push_back(id);
-        else if (!outbox_.contains(id)) // else queued since the start
-            outbox_.queue(id, waiting_.byId.find(id)->second, Outbox::Origin::own);
+    for (const auto& [time, id] : fit) {
+        const auto saved = waiting_.byId.find(id);
+        const std::string type = textOf(fieldOf(*saved->second, "status"), "type");
+        if (type == messageType::event && leavesOutAnEvent())
+            waiting_.byId.erase(saved);
+        else if (!keep(id, saved->second, isAnswerType(type) ? Outbox::Origin::answer : Outbox::Origin::own))
+            waiting_.byId.erase(id);
     }
-    for (const std::string& id : leftOut)
-        waiting_.byId.erase(id);
-    if (!leftOut.empty())
-        platform_.console.print("WARNING: {} saved messages for the server left out: {} not the game's own, "
-                                "{} beyond the backlog",
-                                leftOut.size(), unfit, leftOut.size() - unfit);
+    reportDroppedAnswers();
 }
 
 void clsConnect::sendOutBuffer() {
@@ -189,7 +194,6 @@ void clsConnect::startHandingOut(ServerReply reply) {
     handedOut_ = std::move(reply);
     nextHandedOut_ = 0;
     leftUnstored_ = 0;
-    droppedAnswers_ = 0;
     state_ = State::handingOut;
     handOut();
 }
@@ -229,10 +233,7 @@ void clsConnect::handOut() {
         if (const auto due = leftUnacknowledged_.add(platform_.clock.uptime(), left))
             platform_.console.print("WARNING: {} messages left unacknowledged, for later (replies: {})",
                                     due->count, due->times);
-    if (droppedAnswers_ > 0)
-        if (const auto due = answersDropped_.add(platform_.clock.uptime(), std::exchange(droppedAnswers_, 0)))
-            platform_.console.print("WARNING: {} answers to the server dropped: too many wait (replies: {})",
-                                    due->count, due->times);
+    reportDroppedAnswers();
     handedOut_.reset();
     endHandling(left > 0);
 }
@@ -250,10 +251,14 @@ void clsConnect::endHandling(bool isLeftForLater) {
 }
 
 void clsConnect::deliver() {
-    inbox_.deliver([&](const ConnectMessage& answer) {
-        if (!queue(answer, Outbox::Origin::answer))
-            ++droppedAnswers_;
-    });
+    inbox_.deliver([&](const ConnectMessage& answer) { queue(answer, Outbox::Origin::answer); });
+}
+
+void clsConnect::reportDroppedAnswers() {
+    if (droppedAnswers_ > 0)
+        if (const auto due = answersDropped_.add(platform_.clock.uptime(), std::exchange(droppedAnswers_, 0)))
+            platform_.console.print("WARNING: {} answers to the server dropped: too many wait (replies: {})",
+                                    due->count, due->times);
 }
 
 void clsConnect::setRequestDelay(Millis delay, int delaysOfPatience) {

@@ -6,6 +6,7 @@
 #include "core/link/console_tally.hpp"
 #include "core/link/crypt.hpp"
 #include "core/link/inbox.hpp"
+#include "core/link/message_ids.hpp"
 #include "core/link/outbox.hpp"
 #include "core/link/reply_reader.hpp"
 #include "core/user_data.hpp"
@@ -14,8 +15,9 @@ namespace zindle {
 
 class clsConnect {
 public:
-    /// The game's own messages that wait are kept in `waiting` too, for the saves, and those that it holds at
-    /// the first `run`, as after a start, are queued again under their ids.
+    /// What waits for the server's acknowledgement, the game's own messages and its answers, is kept in
+    /// `waiting` too, for the saves, and what that holds at the first `run`, as after a start, is queued
+    /// again under its ids.
     clsConnect(Platform& platform, const Config& config, WaitingMessages& waiting);
 
     /// The registration ends with its owner. An owner that registers again replaces its listener.
@@ -65,8 +67,13 @@ private:
 
     static constexpr Millis shortestRestartTime = 30s;
 
-    /// Queues again the messages that a saved profile holds, oldest first and within the backlog's bound.
+    /// Queues again the messages that a saved profile holds, oldest first, as the game queued them.
     void queueWaiting();
+    /// Whether an event stays out, as it does while `longestBacklog` own messages wait. It is counted then.
+    bool leavesOutAnEvent();
+    /// Into the outbox, and into `waiting`. An answer that does not fit is dropped, and counted.
+    bool keep(const std::string& id, JsonValue message, Outbox::Origin origin);
+    void reportDroppedAnswers();
     void sendData();
     /// Takes the server's acknowledgements of the game's own messages. Gives how many there were.
     std::size_t takeAcknowledgements(const ServerReply& reply);
@@ -89,7 +96,8 @@ private:
 
     Inbox inbox_;
     Outbox outbox_;
-    WaitingMessages& waiting_; // the own messages of the outbox, as they travel
+    WaitingMessages& waiting_; // what the outbox holds but the acknowledgements, as it travels
+    MessageIds ids_;
 
     State state_ = State::init;
     bool isSendAsked_ = false;
@@ -100,8 +108,8 @@ private:
 
     std::optional<ServerReply> handedOut_;
     std::size_t nextHandedOut_ = 0;
-    std::size_t leftUnstored_ = 0;   // of the reply being handed out
-    std::size_t droppedAnswers_ = 0; // likewise
+    std::size_t leftUnstored_ = 0; // of the reply being handed out
+    std::size_t droppedAnswers_ = 0;
 
     Millis watchDogTimerCounterValue_{};
     Millis watchDogTimerRestartTime_ = shortestRestartTime;

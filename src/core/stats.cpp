@@ -20,7 +20,7 @@ void clsStats::logEvent(std::string_view name, const JsonValue& param) {
         return;
     // Hours offline must not fill the memory with events: past a backlog they are only counted.
     connect_.setOutBufferUnlessBacklogged({
-        .status = {.type = "event",
+        .status = {.type = std::string(messageType::event),
                    .listener = "stats",
                    .eventName = std::string(name),
                    .eventCount = filter_.eventCounter},

@@ -76,9 +76,9 @@ ByName<PopupEntry> shippedPopups();
 
 enum class GameState { menu, game };
 
-/// The game's own messages to the maker's server that wait for its acknowledgement, by id, each as it
-/// travels. They are saved with the profile, so that what the game could not deliver before it ended goes
-/// with the first request of the next start.
+/// The messages to the maker's server that wait for its acknowledgement, the game's own and its answers to
+/// the server's commands, by id, each as it travels. They are saved with the profile, so that what the game
+/// could not deliver before it ended goes with the first request of the next start.
 struct WaitingMessages {
     std::map<std::string, JsonValue, std::less<>> byId;
 };

@@ -1,5 +1,9 @@
 #include "linked_game.hpp"
 
+#include <fmt/core.h>
+
+#include <set>
+
 namespace zindle {
 namespace {
 
@@ -50,6 +54,19 @@ TEST_F(Link, NoIdDisplacesAQueuedMessage) {
     EXPECT_THAT(exchange({{id, timed("nobody")}}), SizeIs(3));
     EXPECT_THAT(ofType(exchange(), "acknowledge"), SizeIs(1));
     EXPECT_THAT(ofType(exchange(), "note"), SizeIs(3));
+}
+
+TEST_F(Link, GivesNoIdTwiceInARunWhateverTheSeed) {
+    // The salt of every request reseeds the generator with the second, so two requests in one second draw
+    // alike: the ids of messages that the server has taken must not come again.
+    std::set<std::string> given;
+    for (int count = 0; count < 20; ++count) {
+        platform.random.seed(7);
+        const std::string id = connect.setOutBuffer({.status = {"note"}});
+        EXPECT_TRUE(given.insert(id).second) << id << " came again";
+        EXPECT_THAT(exchange(), SizeIs(1));
+        exchange({{id, acknowledge}});
+    }
 }
 
 TEST_F(Link, SendsOnDemandOnlyBetweenRequests) {
@@ -194,23 +211,35 @@ TEST_F(Link, StatsCountEveryEventAndSendThoseThatPassTheFilter) {
         [4, ["stats", "applicationResume", {"appName": "zindle_kib_kib", "param": 0.25, "fbId": "42"}]]])"_json);
 }
 
-TEST(SavedMessages, GoUnderTheirIdsInTheFirstRequestAndLeaveTheProfileOnceAcknowledged) {
+/// A core that has not run its link yet, as at a start, and the requests that it sends.
+class SavedMessages : public testing::Test {
+protected:
+    SavedMessages() {
+        game.platform.http.serve(AccountSettings().pingUrl, [&](const HttpRequest& request) {
+            const std::string& body = *request.form;
+            requests.push_back(Json::parse(clsBase64::decode(body.substr(body.find("&data=") + 6)))["data"]);
+            return HttpReply{.body = clsBase64::encode(std::exchange(reply, Json::object()).dump())};
+        });
+    }
+
+    static JsonValue saved(std::string_view type, std::string_view time, const Json& data = Json::object()) {
+        return JsonValue(
+            Json{{"status", {{"type", type}, {"listener", "facebook"}, {"time", time}}}, {"data", data}});
+    }
+
     TestCore game;
+    std::map<std::string, JsonValue, std::less<>>& waiting = game.userData.connectOutBuffer.byId;
     std::vector<Json> requests;
     Json reply = Json::object();
-    game.platform.http.serve(AccountSettings().pingUrl, [&](const HttpRequest& request) {
-        const std::string& body = *request.form;
-        requests.push_back(Json::parse(clsBase64::decode(body.substr(body.find("&data=") + 6)))["data"]);
-        return HttpReply{.body = clsBase64::encode(std::exchange(reply, Json::object()).dump())};
-    });
-    const auto saved = [](std::string_view time) {
-        return JsonValue(Json{{"status", {{"type", "score"}, {"listener", "facebook"}, {"time", time}}},
-                              {"data", {{"score", std::string(3000, '9')}}}});
+};
+
+TEST_F(SavedMessages, GoUnderTheirIdsInTheFirstRequestAndLeaveTheProfileOnceAcknowledged) {
+    const auto score = [](std::string_view time) {
+        return saved("score", time, {{"score", std::string(3000, '9')}});
     };
-    auto& waiting = game.userData.connectOutBuffer.byId;
-    waiting = {{"2000000", saved("200.1")},
-               {"1000000", saved("100.1")},
-               {"not-ours", saved("1.1")},
+    waiting = {{"2000000", score("200.1")},
+               {"1000000", score("100.1")},
+               {"not-ours", score("1.1")},
                {"3000000", JsonValue(Json{{"status", "score"}})},
                {"4000000", JsonValue(Json{{"data", 1}})}};
     const std::string queuedEarlier = game.connect.setOutBuffer({.status = {"note"}});
@@ -218,8 +247,8 @@ TEST(SavedMessages, GoUnderTheirIdsInTheFirstRequestAndLeaveTheProfileOnceAcknow
     game.connect.run();
     game.wait(100ms);
     ASSERT_THAT(requests, SizeIs(1));
-    EXPECT_EQ(requests[0]["1000000"], *saved("100.1")) << "as it was saved, long texts too";
-    EXPECT_EQ(requests[0]["2000000"], *saved("200.1"));
+    EXPECT_EQ(requests[0]["1000000"], *score("100.1")) << "as it was saved, long texts too";
+    EXPECT_EQ(requests[0]["2000000"], *score("200.1"));
     EXPECT_THAT(requests[0], SizeIs(3)) << requests[0].dump();
     EXPECT_TRUE(requests[0].contains(queuedEarlier));
     EXPECT_THAT(game.consoleLines,
@@ -235,10 +264,84 @@ TEST(SavedMessages, GoUnderTheirIdsInTheFirstRequestAndLeaveTheProfileOnceAcknow
     };
     EXPECT_THAT(idsOf(waiting), ElementsAre("2000000", queuedEarlier));
     const Json profile = *profileJson(game.userData);
-    EXPECT_EQ(profile["connectOutBuffer"]["2000000"], *saved("200.1"));
+    EXPECT_EQ(profile["connectOutBuffer"]["2000000"], *score("200.1"));
     EXPECT_FALSE(profile["connectOutBuffer"].contains("1000000"));
     EXPECT_EQ(Json(profileJson(readProfile(profile))->at("connectOutBuffer")), profile["connectOutBuffer"])
         << "it reads back";
+}
+
+TEST_F(SavedMessages, GoAgainAsTheRunningGameQueuedThemAndKeepTheirIds) {
+    // A backlog of events, then scores that the running game queued beyond it, and an answer.
+    for (int count = 0; count < 1000; ++count)
+        waiting.emplace(std::to_string(2'000'000 + count), saved("event", fmt::format("100.{}", count)));
+    for (int count = 0; count < 40; ++count)
+        waiting.emplace(std::to_string(3'000'000 + count), saved("score", fmt::format("200.{}", count)));
+    waiting.emplace("4000000", saved("getBack", "150.0"));
+    // The id that a new message would draw first is a saved one's.
+    Random probe(7);
+    const std::string drawnFirst = std::to_string(probe.between(1'000'000, 9'999'999));
+    waiting.emplace(drawnFirst, saved("score", "200.99", {{"score", "1"}}));
+    game.platform.random.seed(7);
+    const std::string queuedEarlier = game.connect.setOutBuffer({.status = {"note"}});
+    EXPECT_NE(queuedEarlier, drawnFirst);
+
+    game.connect.run();
+    game.wait(100ms);
+    ASSERT_THAT(requests, SizeIs(1));
+    const Json& sent = requests[0];
+    std::map<std::string, int> types;
+    for (const auto& [id, message] : sent.items())
+        ++types[textOf(message["status"], "type")];
+    EXPECT_EQ(types, (std::map<std::string, int>{{"event", 999}, {"getBack", 1}, {"note", 1}, {"score", 41}}))
+        << "with the note, the backlog leaves room for all but one event";
+    EXPECT_EQ(sent[drawnFirst], *waiting.at(drawnFirst));
+    EXPECT_TRUE(sent.contains("4000000"));
+    EXPECT_FALSE(sent.contains("2000999")) << "the newest event";
+    EXPECT_FALSE(waiting.contains("2000999")) << "counted and gone, as a running game leaves it out";
+    EXPECT_EQ(waiting.size(), 999U + 41 + 1 + 1) << "the events, the scores, the answer and the note";
+}
+
+TEST(AnAnswer, WaitsWithTheProfileUntilTheServerHasIt) {
+    TestCore first;
+    Scope scope;
+    first.connect.addListner(scope, "one", {.allowList = {.get = {{"a"}}, .read = [] {
+                                                              return JsonValue(Json{{"a", 1}});
+                                                          }}});
+    std::vector<Json> requests;
+    Json reply = {{"g", {{"status", {{"type", "get"}, {"listener", "one"}}}, {"data", Json::object()}}}};
+    const auto serve = [&](TestCore& game) {
+        game.platform.http.serve(AccountSettings().pingUrl, [&](const HttpRequest& request) {
+            const std::string& body = *request.form;
+            requests.push_back(Json::parse(clsBase64::decode(body.substr(body.find("&data=") + 6)))["data"]);
+            return HttpReply{.body = clsBase64::encode(std::exchange(reply, Json::object()).dump())};
+        });
+    };
+    serve(first);
+    first.connect.run();
+    first.wait(1s);
+    const auto answers = [](const Json& messages) {
+        std::vector<std::string> ids;
+        for (const auto& [id, message] : messages.items())
+            if (textOf(message["status"], "type") == "getBack")
+                ids.push_back(id);
+        return ids;
+    };
+    const std::vector<std::string> queued =
+        answers(fieldOf(*profileJson(first.userData), "connectOutBuffer"));
+    ASSERT_THAT(queued, SizeIs(1)) << "the answer waits in the profile";
+
+    TestCore next;
+    next.userData = readProfile(*profileJson(first.userData));
+    serve(next);
+    requests.clear();
+    next.connect.run();
+    next.wait(1s);
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(answers(requests[0]), queued) << "the next start's first request carries it";
+
+    reply = {{queued[0], {{"status", {{"type", "acknowledge"}, {"time", 1}}}}}};
+    next.wait(11s);
+    EXPECT_THAT(answers(fieldOf(*profileJson(next.userData), "connectOutBuffer")), IsEmpty());
 }
 
 } // namespace

@@ -70,10 +70,10 @@ std::optional<ConnectMessage> clsConnectListner::callBack(const ConnectMessage& 
     const AllowList& allowed = listener_.allowList;
 
     if (type == "ping")
-        return answer("pingBack", Json::object());
+        return answer(std::string(messageType::pingBack), Json::object());
     if (type == "get") {
         if (!allowed.get.empty())
-            return answer("getBack",
+            return answer(std::string(messageType::getBack),
                           snapshot(*allowed.read(), allowed.get, fieldOf(data, "ignoreVarList"), 0));
     } else if (type == "set") {
         set(data);

@@ -8,6 +8,19 @@
 
 namespace zindle {
 
+/// The types of the game's messages that the link treats apart.
+namespace messageType {
+/// The answers to the server's commands, which are the server's to lose when too many wait.
+inline constexpr std::string_view pingBack = "pingBack";
+inline constexpr std::string_view getBack = "getBack";
+/// The statistics' events, which stay out while too many of the game's own messages wait.
+inline constexpr std::string_view event = "event";
+} // namespace messageType
+
+[[nodiscard]] inline bool isAnswerType(std::string_view type) {
+    return type == messageType::pingBack || type == messageType::getBack;
+}
+
 struct ConnectMessage {
     struct Status {
         std::string type;
