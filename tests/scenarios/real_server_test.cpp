@@ -15,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace zindle {
@@ -201,6 +202,80 @@ TEST(ARealServer, AppliesWhatTheReplyToTheLastRequestBringsAtTheNextStartOnly) {
     play("wait 11000");
     const std::lock_guard lock(real.mutex);
     EXPECT_EQ(real.server.pendingCount(), 0) << "acknowledged by the request after";
+}
+
+TEST(ARealServer, GetsEachIdOfTheGameWithOneMessageWhenItAsksForRequestsTwiceASecond) {
+    RealServer real;
+    {
+        const std::lock_guard lock(real.mutex);
+        real.server.queue("set", "userData", R"({"userData": {"stats": {"isLogAllEvent": true}}})"_json,
+                          R"({"requestDelay": 0.5})"_json);
+    }
+    Play play({"--server", real.url});
+    for (int round = 0; round < 30; ++round)
+        play("tap help; wait 400; tap close; wait 400");
+    play("wait 1000");
+
+    const std::lock_guard lock(real.mutex);
+    std::map<std::string, std::vector<JsonValue>> byId;
+    for (const MakerServer::Received& each : real.server.received())
+        byId[each.id].push_back(each.message);
+    EXPECT_GT(byId.size(), 60U) << "the taps' events";
+    for (const auto& [id, messages] : byId)
+        EXPECT_THAT(messages, testing::SizeIs(1)) << id << " carried " << messages.size() << " messages";
+}
+
+TEST(ARealServer, GetsAtTheNextStartTheAnswerThatTheExitCouldNotDeliver) {
+    RealServer real;
+    {
+        const std::lock_guard lock(real.mutex);
+        real.server.queue("get", "userData", Json::object());
+    }
+    Play play({"--server", real.url});
+    std::vector<std::string> answers;
+    for (const auto& [id, message] : play.profile().connectOutBuffer.byId)
+        if (textOf(fieldOf(*message, "status"), "type") == "getBack")
+            answers.push_back(id);
+    ASSERT_THAT(answers, testing::SizeIs(1)) << "answered, and waiting for the next request";
+
+    real.isSilent = true;
+    play.restart([&] { real.isSilent = false; });
+    play("wait 1000");
+    const std::lock_guard lock(real.mutex);
+    const auto isTheAnswer = [&](const MakerServer::Received& each) { return each.id == answers[0]; };
+    EXPECT_TRUE(std::ranges::any_of(real.server.received(), isTheAnswer)) << "the next start's first request";
+}
+
+TEST(DriveProgram, SendsEveryScoreThatWaitsBehindABacklogOfEventsAtTheNextStartOnce) {
+    Play play;
+    play.restart([&] {
+        const fs::path file = play.documents.path() / "user_data";
+        Json profile = Json::parse(std::ifstream(file));
+        Json& waiting = profile["connectOutBuffer"] = Json::object();
+        const auto message = [](std::string_view type, std::string_view time) {
+            return Json{{"status", {{"type", type}, {"listener", "facebook"}, {"time", time}}},
+                        {"data", {{"score", time}}}};
+        };
+        for (int count = 0; count < 1000; ++count)
+            waiting[std::to_string(2'000'000 + count)] = message("event", fmt::format("100.{}", count));
+        for (int count = 0; count < 40; ++count)
+            waiting[std::to_string(3'000'000 + count)] = message("score", fmt::format("200.{}", count));
+        std::ofstream(file) << profile.dump();
+    });
+    const auto scores = [&] {
+        std::multiset<std::string> ids;
+        for (const MakerServer::Received& each : play.server().received())
+            if (textOf(fieldOf(*each.message, "status"), "type") == "score")
+                ids.insert(each.id);
+        return ids;
+    };
+    play("wait 12000");
+    const std::multiset<std::string> sent = scores();
+    EXPECT_THAT(sent, testing::SizeIs(40));
+    EXPECT_EQ(std::set(sent.begin(), sent.end()).size(), sent.size()) << "each once";
+    play.restart();
+    play("wait 12000");
+    EXPECT_THAT(scores(), testing::IsEmpty()) << "the server has them";
 }
 
 TEST(ARealServer, ThatNeverAnswersHoldsUpTheExitForSecondsAtMost) {
