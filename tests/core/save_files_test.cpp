@@ -296,18 +296,39 @@ TEST(SaveFiles, ADamagedFieldKeepsThePairAsideAndAWholeStepListContinuesTheGame)
     }
 }
 
-TEST(SaveFiles, ADamagedStepStartsANewGameWhenTheStepListIsNotOneRun) {
-    const TempFolder folder;
-    saveAGame(folder, 12);
-    changeProfile(folder, [](Json& profile) { profile["gameSetting"]["normal"]["step"] = "x"; });
-    Json steps = Json::parse(contentOf(folder.path() / "step_list"));
-    steps.erase("step_normal_5");
-    std::ofstream(folder.path() / "step_list") << steps.dump();
+TEST(SaveFiles, AGameGoesOnFromItsNewestSoundRecordWhateverHolesLieBelowIt) {
+    const struct {
+        const char* damage;
+        int saved; ///< steps
+        std::vector<int> damagedRecords;
+        bool isStepDamaged;
+        int step; ///< that the game goes on from
+    } cases[] = {
+        {"a hole below a damaged step", 12, {5}, true, 12},
+        {"two holes, the newest among them", 12, {5, 12}, false, 11},
+        {"two holes below the newest", 12, {2, 4}, false, 12},
+        {"the two newest records", 12, {10, 12}, false, 11},
+        {"records 2 and 4 of a game at step 4", 4, {2, 4}, false, 3},
+    };
+    for (const auto& [damage, saved, damagedRecords, isStepDamaged, step] : cases) {
+        SCOPED_TRACE(damage);
+        const TempFolder folder;
+        saveAGame(folder, saved);
+        if (isStepDamaged)
+            changeProfile(folder, [](Json& profile) { profile["gameSetting"]["normal"]["step"] = "x"; });
+        Json steps = Json::parse(contentOf(folder.path() / "step_list"));
+        for (const int record : damagedRecords)
+            steps[stepKey(record)] = 5;
+        std::ofstream(folder.path() / "step_list") << steps.dump();
 
-    Session session(folder);
-    session.saves.load();
-    EXPECT_EQ(session.userData.gameSetting.normal.step, 0);
-    EXPECT_TRUE(fs::exists(folder.path() / "step_list.damaged-1"));
+        Session session(folder);
+        session.saves.load();
+        EXPECT_EQ(session.userData.gameSetting.normal.step, step);
+        EXPECT_TRUE(fs::exists(folder.path() / "step_list.damaged-1"));
+        if (step > 0) {
+            EXPECT_EQ(fieldOf(*session.config.loadStep(stepKey(step)), "game"), 1) << "its record stays";
+        }
+    }
 }
 
 TEST(SaveFiles, WhatAnOlderBuildLacksIsNoDamage) {

@@ -3,6 +3,8 @@
 #include "game/field_extent.hpp"
 #include "scenarios/play.hpp"
 
+#include <fstream>
+
 namespace zindle {
 namespace {
 
@@ -174,6 +176,32 @@ TEST(Classic, ContinuesAfterARestartAndStepsBackEightyTimes) {
     }
     EXPECT_EQ(play.profile().gameSetting.normal.step, 20);
     EXPECT_EQ(play.profile().stepBack, 20);
+}
+
+TEST(Classic, GoesOnFromItsNewestSoundStepAndStepsBackWhereTheRecordsBreak) {
+    Play play;
+    play.profile().currluck = 1000; // keeps the board from filling
+    play.startClassic({"rb"});
+    std::map<int, Board> boards;
+    for (const int& step = play.profile().gameSetting.normal.step; step < 4; play("wait 200")) {
+        ASSERT_TRUE(play.swipeAny()) << "the board filled at step " << step;
+        play("wait 1100");
+        boards[step] = play.recordedBoard(step);
+    }
+    play.restart([&] {
+        const std::filesystem::path file = play.documents.path() / "step_list";
+        Json records = Json::parse(std::ifstream(file));
+        records["step_normal_2"] = records["step_normal_4"] = "damaged";
+        std::ofstream(file) << records.dump();
+    });
+    play.startClassic();
+    EXPECT_EQ(play.profile().gameSetting.normal.step, 3);
+    EXPECT_EQ(textOf(play.board()), textOf(boards[3]));
+    const int charges = play.profile().stepBack;
+    play("tap stbk; wait 350");
+    EXPECT_EQ(play.profile().gameSetting.normal.step, 3) << "no record of step 2 to go back to";
+    EXPECT_EQ(play.profile().stepBack, charges);
+    EXPECT_EQ(textOf(play.board()), textOf(boards[3]));
 }
 
 TEST(Classic, AResumeReloadsTheGameAndClosesTheShop) {

@@ -145,6 +145,15 @@ TEST(Programs, RefuseABadOptionInOneLine) {
             expectOneLineAndStatus2(program, arguments, naming);
 }
 
+TEST(PlayCommand, SaysThatThereIsNoDisplayBeforeItInstallsOrBuildsAnything) {
+    const Environment display("DISPLAY", ""), wayland("WAYLAND_DISPLAY", ""), driver("SDL_VIDEODRIVER", "");
+    // Alone in a folder, where any step towards installing or building would fail with a line of its own.
+    const TempFolder folder;
+    const fs::path project = fs::read_symlink("/proc/self/exe").parent_path() / "../..";
+    fs::copy_file(project / "play", folder.path() / "play");
+    expectOneLineAndStatus2((folder.path() / "play").string(), {"--device", "tablet"}, "There is no display");
+}
+
 TEST(Programs, RefuseAFolderThatIsUnusableOrHeld) {
     // The window's program opens a display before the documents folder, and the offscreen one needs no
     // desktop.

@@ -34,17 +34,18 @@ std::vector<std::string> missingFields(const Json& saved) {
 }
 
 /// A saved step list runs down from the classic step, so one with another newest record disagrees with it.
-/// Either way the step comes from the records, where they make one unbroken run.
+/// Either way the game goes on from its newest sound record, whatever holes lie below it: step back stops
+/// where the records break.
 void continueFromSteps(CompletedProfile& completed, const StepList& steps,
                        std::span<const std::string> damagedRecords) {
     int& step = completed.profile.gameSetting.normal.step;
-    const auto run = steps.run();
+    const std::optional<int> newest = steps.newestStep();
     const bool isDamaged = std::ranges::find(completed.damaged, classicStep) != completed.damaged.end();
-    if (!isDamaged && (!run || run->newest == step))
+    if (!isDamaged && (!newest || *newest == step))
         return;
     if (!isDamaged && std::ranges::find(damagedRecords, stepKey(step)) == damagedRecords.end())
         completed.damaged.emplace_back(classicStep);
-    step = run && run->isUnbroken ? run->newest : 0;
+    step = newest.value_or(0);
 }
 
 Json zeroes(std::span<const char* const> names) {

@@ -73,15 +73,12 @@ std::vector<std::string> StepList::assign(const Json& records, const RecordCheck
     return damaged;
 }
 
-std::optional<StepList::Run> StepList::run() const {
-    std::vector<int> steps;
+std::optional<int> StepList::newestStep() const {
+    std::optional<int> newest;
     for (const auto& [key, record] : records_)
         if (const auto step = stepOfKey(key))
-            steps.push_back(*step);
-    if (steps.empty())
-        return std::nullopt;
-    std::ranges::sort(steps);
-    return Run{.newest = steps.back(), .isUnbroken = steps.back() - steps.front() + 1 == std::ssize(steps)};
+            newest = std::max(newest.value_or(0), *step);
+    return newest;
 }
 
 std::string StepList::encodeRun(int step, int depth) const {

@@ -35,13 +35,8 @@ public:
     /// the keys that it left out for damage: a key of a step that no profile holds, or a record that fails
     /// `isSound`.
     std::vector<std::string> assign(const Json& records, const RecordCheck& isSound);
-    struct Run {
-        int newest = 0;
-        bool isUnbroken = false; ///< every step from the oldest record to the newest has one
-    };
-
-    /// The steps of the records. Nothing when there are none.
-    [[nodiscard]] std::optional<Run> run() const;
+    /// The step of the newest record. Nothing when there are none.
+    [[nodiscard]] std::optional<int> newestStep() const;
     /// A JSON object of `step` and up to `depth` steps before it. A missing step ends the run.
     [[nodiscard]] std::string encodeRun(int step, int depth) const;
 
