@@ -157,21 +157,29 @@ TEST(Classic, NewGameAfterGameOverDealsOneBoxARow) {
     EXPECT_THAT(play.texts(), Contains("0"));
 }
 
-TEST(Classic, ContinuesAfterARestartAndStepsBackEightyTimes) {
-    Play play({"--device", "android", "--size", "600x1500"});
-    play.profile().stepBack = 100;
+/// Starts a classic game and slides at random up to that step. Gives the board recorded at each step.
+std::map<int, Board> playUpTo(Play& play, int last) {
     play.profile().currluck = 1000; // keeps the board from filling
     play.startClassic({"rb"});
     std::map<int, Board> boards;
-    for (const int& step = play.profile().gameSetting.normal.step; step < 100; play("wait 200")) {
-        ASSERT_TRUE(play.swipeAny()) << "the board filled at step " << step;
+    for (const int& step = play.profile().gameSetting.normal.step; step < last; play("wait 200")) {
+        EXPECT_TRUE(play.swipeAny()) << "the board filled at step " << step;
+        if (testing::Test::HasFailure())
+            break;
         play("wait 1100");
         boards[step] = play.recordedBoard(step);
     }
+    return boards;
+}
+
+TEST(Classic, ContinuesAfterARestartAndStepsBackEightyTimes) {
+    Play play({"--device", "android", "--size", "600x1500"});
+    play.profile().stepBack = 100;
+    const std::map<int, Board> boards = playUpTo(play, 100);
     play.restart();
     play.startClassic();
     for (int step = 100; step >= 20; --step) {
-        ASSERT_EQ(textOf(play.board()), textOf(boards[step])) << step;
+        ASSERT_EQ(textOf(play.board()), textOf(boards.at(step))) << step;
         play("tap stbk; wait 350");
     }
     EXPECT_EQ(play.profile().gameSetting.normal.step, 20);
@@ -180,14 +188,7 @@ TEST(Classic, ContinuesAfterARestartAndStepsBackEightyTimes) {
 
 TEST(Classic, GoesOnFromItsNewestSoundStepAndStepsBackWhereTheRecordsBreak) {
     Play play;
-    play.profile().currluck = 1000; // keeps the board from filling
-    play.startClassic({"rb"});
-    std::map<int, Board> boards;
-    for (const int& step = play.profile().gameSetting.normal.step; step < 4; play("wait 200")) {
-        ASSERT_TRUE(play.swipeAny()) << "the board filled at step " << step;
-        play("wait 1100");
-        boards[step] = play.recordedBoard(step);
-    }
+    const std::map<int, Board> boards = playUpTo(play, 4);
     play.restart([&] {
         const std::filesystem::path file = play.documents.path() / "step_list";
         Json records = Json::parse(std::ifstream(file));
@@ -196,12 +197,12 @@ TEST(Classic, GoesOnFromItsNewestSoundStepAndStepsBackWhereTheRecordsBreak) {
     });
     play.startClassic();
     EXPECT_EQ(play.profile().gameSetting.normal.step, 3);
-    EXPECT_EQ(textOf(play.board()), textOf(boards[3]));
+    EXPECT_EQ(textOf(play.board()), textOf(boards.at(3)));
     const int charges = play.profile().stepBack;
     play("tap stbk; wait 350");
     EXPECT_EQ(play.profile().gameSetting.normal.step, 3) << "no record of step 2 to go back to";
     EXPECT_EQ(play.profile().stepBack, charges);
-    EXPECT_EQ(textOf(play.board()), textOf(boards[3]));
+    EXPECT_EQ(textOf(play.board()), textOf(boards.at(3)));
 }
 
 TEST(Classic, AResumeReloadsTheGameAndClosesTheShop) {
