@@ -377,6 +377,20 @@ Members longIds(std::size_t count, std::size_t length) {
     };
 }
 
+/// A message whose data holds a text one letter longer than the longest that the link reads whole, then `1,`
+/// over and over in that many bytes of JSON: in the list that holds the text, or in a list that is the value
+/// of the text as a key.
+Members overlongText(bool isKey, std::size_t numbers) {
+    constexpr std::size_t longest = clsConnect::replyBudget.memory;
+    static_assert(longest % pieceLength == 0, "written in whole pieces");
+    return [=](const Write& write) {
+        if (write(R"(,"t":{"status":{"type":"news","listener":"all","time":1},"data":)") &&
+            write(isKey ? R"({")" : R"([")") && writeRepeated(write, "x", longest) &&
+            write(isKey ? R"(x":[)" : R"(x",)") && writeRepeated(write, "1,", numbers))
+            write(isKey ? "1]}}" : "1]}");
+    };
+}
+
 /// A message whose data opens lists for as long as the game takes them.
 Members endlessNesting() {
     return [](const Write& write) {
@@ -511,6 +525,10 @@ void addLinkFigures() {
          {.time = 12s, .leastRead = 0});
     peak("256 listeners of 4 MiB", longListeners(256, longText), {.time = 12s, .leastRead = 0});
     peak("32 ids of 4 MiB", longIds(32, longText), {.time = 12s, .leastRead = 1});
+    peak("a key of 4 MiB + 1 in a message's data, then 64 MiB of small numbers",
+         overlongText(/*isKey=*/true, 64 * mebibyte), {.time = 12s, .leastRead = 1});
+    peak("a text of 4 MiB + 1 in a message's data, then 64 MiB of small numbers",
+         overlongText(/*isKey=*/false, 64 * mebibyte), {.time = 12s, .leastRead = 1});
     peak("nesting without end, for 60 s", endlessNesting(), {.time = 60s, .leastRead = 0});
 }
 

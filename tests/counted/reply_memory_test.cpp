@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <random>
 
@@ -115,7 +117,8 @@ private:
 struct Reading {
     std::size_t peak = 0;
     bool isReply = false;
-    std::size_t taken = 0; // messages
+    std::vector<std::string> taken;  // ids of the messages
+    std::vector<std::string> unread; // ids acknowledged unread
 };
 
 /// Reads the Base64 of `json` in random pieces, counting what the reading holds until its reply is gone.
@@ -129,7 +132,11 @@ Reading read(const std::string& json, std::uint32_t seed) {
     reader.read(stream);
     if (std::optional<ServerReply> reply = reader.take()) {
         reading.isReply = true;
-        reading.taken = reply->messages.size();
+        held.isCounted = false; // the copies outlive the count
+        for (const ReceivedMessage& message : reply->messages)
+            reading.taken.push_back(message.message.status.index);
+        reading.unread = reply->tooLarge;
+        held.isCounted = true;
     }
     reading.peak = static_cast<std::size_t>(held.peak);
     const std::ptrdiff_t left = held.live;
@@ -154,9 +161,9 @@ std::string times(std::string_view piece, std::size_t count) {
     return text;
 }
 
-std::string news(std::string_view data, std::string_view listener = "all") {
-    return fmt::format(R"({{"status":{{"type":"news","listener":"{}","time":1}},"data":{}}})", listener,
-                       data);
+std::string news(std::string_view data, std::string_view listener = "all", int time = 1) {
+    return fmt::format(R"({{"status":{{"type":"news","listener":"{}","time":{}}},"data":{}}})", listener,
+                       time, data);
 }
 
 /// Messages under ids of that length, till they fill the reply.
@@ -234,6 +241,120 @@ TEST(ReplyMemory, TheReadingHoldsNoMoreThanItsBudgetWhateverTheShape) {
     }
 }
 
+/// A value of each kind of event that the parser gives.
+constexpr auto everyKind = std::to_array<std::string_view>(
+    {R"("short")", "0", "-7", "18446744073709551615", "2.5", "-1.5e-300", "6E+20", "true", "false", "null",
+     "[]", "{}", R"([1,"a",{"k":null}])", R"({"k":[2,{}]})"});
+
+/// Events of every kind, each after a comma, in more JSON than the reading may hold: so many that a reading
+/// that kept them would show it. As values of a list, and as members of an object under names that differ,
+/// each of which an object keeps.
+struct Tails {
+    std::string values;
+    std::string members;
+};
+
+constexpr std::size_t tailLength = mostHeld;
+
+const Tails& tails() {
+    static const Tails made = [] {
+        Tails tails;
+        for (std::size_t count = 0; tails.values.size() < tailLength; ++count)
+            tails.values += fmt::format(",{}", everyKind[count % everyKind.size()]);
+        for (std::size_t count = 0; tails.members.size() < tailLength; ++count)
+            tails.members += fmt::format(R"(,"k{}":{})", count, everyKind[count % everyKind.size()]);
+        return tails;
+    }();
+    return made;
+}
+
+/// Where a long text or name stands in a reply, events of every kind after it.
+struct Place {
+    std::string name;
+    /// The entry of the reply with that text, quoted, in its place: under the id "h", unless it is the id.
+    std::function<std::string(const std::string& text)> entry;
+    /// Whether the entry is a message that is acknowledged unread: under an id that an acknowledgement can
+    /// name beside the rest of the reply.
+    bool isUnread = true;
+};
+
+/// A message under the id "h", with more fields in its header and more members after it.
+std::string message(std::string_view header, std::string_view members) {
+    return fmt::format(R"("h":{{"status":{{"type":"news","listener":"all","time":2{}}}{}}})", header,
+                       members);
+}
+
+std::vector<Place> places() {
+    const Tails& tail = tails();
+    const std::string data = R"(,"data":[0)" + tail.values + "]";
+    std::vector<Place> list{
+        {"an id", [=](const std::string& text) { return text + ":" + news("[0" + tail.values + "]"); },
+         false},
+        {"a value outside any message",
+         [=](const std::string& text) { return R"("h":)" + text + tail.members; }, false},
+        {"a text in a list outside any message",
+         [=](const std::string& text) { return R"("h":[)" + text + tail.values + "]"; }, false},
+        {"a name in an object outside any message",
+         [=](const std::string& text) { return R"("h":[{)" + text + ":0" + tail.members + "}]"; }, false},
+        {"the type",
+         [=](const std::string& text) { return message(R"(,"type":)" + text + tail.members, data); }},
+        {"the listener",
+         [=](const std::string& text) { return message(R"(,"listener":)" + text + tail.members, data); }},
+        {"a header field of its own",
+         [=](const std::string& text) { return message(R"(,"f":)" + text + tail.members, data); }},
+        {"a header field's name",
+         [=](const std::string& text) { return message("," + text + ":0" + tail.members, data); }},
+        {"a member's name",
+         [=](const std::string& text) { return message("", "," + text + ":0" + tail.members + data); }},
+        {"another member",
+         [=](const std::string& text) { return message("", R"(,"other":)" + text + tail.members + data); }},
+        {"the data",
+         [=](const std::string& text) { return message("", R"(,"data":)" + text + tail.members); }},
+    };
+    // Nested as deep as the data keeps, one deeper, and near the deepest reply that is read.
+    for (const std::size_t depth : {1, 2, 64, 65, 500}) {
+        const std::string lists = std::string(depth - 1, '[');
+        const std::string listsEnd = std::string(depth - 1, ']');
+        const std::string objects = times(R"({"a":)", depth - 1);
+        const std::string objectsEnd = std::string(depth - 1, '}');
+        const auto inData = [=](std::string_view what, auto value) {
+            return Place{fmt::format("{} {} deep in the data", what, depth),
+                         [=](const std::string& text) { return message("", R"(,"data":)" + value(text)); }};
+        };
+        list.push_back(inData("a text in a list", [=](const std::string& text) {
+            return lists + "[" + text + tail.values + "]" + listsEnd;
+        }));
+        list.push_back(inData("a name in an object", [=](const std::string& text) {
+            return objects + "{" + text + ":0" + tail.members + "}" + objectsEnd;
+        }));
+        list.push_back(inData("a member's text in an object", [=](const std::string& text) {
+            return objects + R"({"k":)" + text + tail.members + "}" + objectsEnd;
+        }));
+    }
+    return list;
+}
+
+TEST(ReplyMemory, ALongTextOrNameWhereverItStandsMakesTheReadingHoldNothingMoreOfItsEntry) {
+    // Just under, at and just over the longest text that the parser is given whole, which is the budget.
+    constexpr std::array lengths{budget.memory - 1, budget.memory, budget.memory + 1};
+    std::uint32_t seed = 100;
+    for (const Place& place : places()) {
+        for (const std::size_t length : lengths) {
+            const std::string json =
+                fmt::format("{{\"before\":{},{},\"after\":{}}}", news("[1]", "all", 1),
+                            place.entry('"' + std::string(length, 'x') + '"'), news("[3]", "all", 3));
+            const Reading reading = read(json, ++seed);
+            const std::string what = fmt::format("{}, {} bytes long", place.name, length);
+            EXPECT_TRUE(reading.isReply) << what;
+            EXPECT_LE(reading.peak, mostHeld) << what;
+            EXPECT_THAT(reading.taken, testing::ElementsAre("before", "after")) << what;
+            EXPECT_EQ(reading.unread,
+                      place.isUnread ? std::vector<std::string>{"h"} : std::vector<std::string>{})
+                << what;
+        }
+    }
+}
+
 /// A random value of many shapes, nested at most that deep, of about `length` bytes of JSON.
 class RandomValues {
 public:
@@ -242,7 +363,7 @@ public:
     std::string value(std::size_t length, int depth) {
         const int kind = below(depth > 0 ? 8 : 4);
         switch (kind) {
-        case 0: return below(2) ? "null" : "true";
+        case 0: return std::string(everyKind.at(below(everyKind.size())));
         case 1: return std::to_string(below(1'000'000)) + (below(2) ? ".5" : "");
         case 2: return text(length);
         case 3: return below(2) ? "[]" : "{}";
@@ -261,8 +382,10 @@ public:
         }
     }
 
+    /// Now and then just under, at or just over the longest text that the parser is given whole.
     std::string text(std::size_t length) {
-        return '"' + std::string(below(length + 1), 'a' + below(26)) + '"';
+        const std::size_t chosen = below(64) == 0 ? budget.memory - 1 + below(3) : below(length + 1);
+        return '"' + std::string(chosen, 'a' + below(26)) + '"';
     }
 
     std::string reply(std::size_t length) {
@@ -291,7 +414,7 @@ TEST(ReplyMemory, TheReadingHoldsNoMoreThanItsBudgetForRandomMixes) {
         const std::string json = RandomValues(seed).reply(replyLength / 2);
         const Reading reading = read(json, seed);
         EXPECT_TRUE(reading.isReply) << seed;
-        EXPECT_GT(reading.taken, 0U) << seed;
+        EXPECT_FALSE(reading.taken.empty()) << seed;
         EXPECT_LE(reading.peak, mostHeld) << seed;
     }
 }

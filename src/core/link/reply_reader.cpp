@@ -80,10 +80,11 @@ std::string textOf(HeaderValue& value) {
 /// any value that the game decodes.
 class Builder {
 public:
-    void start(Json container) {
+    /// A container of that kind.
+    void start(Json::value_t kind) {
         if (isOpenHere()) {
             if (depth_ < JsonValue::deepestNesting)
-                open_.push_back(place(std::move(container)));
+                open_.push_back(place(kind));
             else
                 place(nullptr);
         }
@@ -100,11 +101,13 @@ public:
         if (isOpenHere())
             key_ = name;
     }
-    void add(Json value) {
+    /// The value is made only where it is kept: nothing is copied for a value nested too deep, or dropped.
+    template <class Value>
+    void add(Value&& value) {
         if (isOpenHere())
-            place(std::move(value));
+            place(std::forward<Value>(value));
     }
-    /// Past its cost, only the nesting is followed to the value's end.
+    /// Lets go of the value, and keeps nothing more of it: only the nesting is followed to its end.
     void drop() {
         isDropped_ = true;
         value_ = nullptr;
@@ -117,15 +120,16 @@ public:
 private:
     [[nodiscard]] bool isOpenHere() const { return !isDropped_ && open_.size() == depth_; }
 
-    Json* place(Json value) {
+    template <class Value>
+    Json* place(Value&& value) {
         if (open_.empty())
-            return &(value_ = std::move(value));
+            return &(value_ = Json(std::forward<Value>(value)));
         Json& container = *open_.back();
         if (container.is_array()) {
-            container.push_back(std::move(value));
+            container.push_back(Json(std::forward<Value>(value)));
             return &container.back();
         }
-        return &(container[std::move(key_)] = std::move(value));
+        return &(container[std::move(key_)] = Json(std::forward<Value>(value)));
     }
 
     bool isDropped_ = false;
@@ -141,17 +145,65 @@ enum class Member { other, status, data };
 /// What the type in a message's header makes of it.
 enum class Kind { none, acknowledgement, message };
 
-/// One entry of the reply as it is read.
-struct Entry {
-    std::string id;
+/// One entry of the reply as it is read, and all that the reading holds of it. An entry is cut when it costs
+/// more than a reply may bring, when a text of it that it would keep was cut, or when its id was; whatever
+/// the cause, `cut` lets go at once of its header and data, and it takes nothing more, so that what it holds
+/// never escapes its charge. What tells how to answer it is kept all the same.
+class Entry {
+public:
+    Entry() = default;
+    /// Without an id when its id was cut: no acknowledgement could name it, so it holds nothing.
+    explicit Entry(std::optional<std::string> id) : id_(std::move(id)) {
+        if (!id_)
+            cut();
+    }
+
+    /// Charges it for its reading; past what a reply may bring, it is cut.
+    void charge(std::size_t cost, std::size_t budget) {
+        cost_ += cost;
+        if (!isCut_ && messageCost + cost_ > budget)
+            cut();
+    }
+    /// The one way that an entry is cut.
+    void cut() {
+        isCut_ = true;
+        header_ = {};
+        data_.drop();
+    }
+
+    [[nodiscard]] bool isCut() const { return isCut_; }
+    [[nodiscard]] std::size_t cost() const { return cost_; }
+    [[nodiscard]] std::optional<std::string> takeId() { return std::move(id_); }
+
+    void clearHeader() { header_ = {}; }
+    template <class Value>
+    void setField(std::size_t field, const Value& value) {
+        if (!isCut_)
+            header_.at(field) = value;
+    }
+    [[nodiscard]] HeaderValue& field(std::size_t field) { return header_.at(field); }
+
+    /// The data, event by event. As in a decoded object, a second value of it replaces the first.
+    void startData(Json::value_t kind) { data_.start(kind); }
+    /// True when that ends the data.
+    bool endData() { return data_.end(); }
+    void dataKey(const std::string& name) { data_.key(name); }
+    template <class Value>
+    void addData(Value&& value) {
+        data_.add(std::forward<Value>(value));
+    }
+    [[nodiscard]] Json takeData() { return data_.take(); }
+
     bool isMessage = false;
-    bool isIdCut = false; // no acknowledgement could name it
-    bool isCut = false;   // it costs more than a reply may bring
     bool hasStatus = false;
     Kind kind = Kind::none;
-    std::array<HeaderValue, headerFields.size()> header;
-    Json data;
-    std::size_t cost = 0; // charged for its reading
+
+private:
+    std::optional<std::string> id_ = std::string();
+    bool isCut_ = false;
+    std::array<HeaderValue, headerFields.size()> header_;
+    Builder data_;
+    std::size_t cost_ = 0;
 };
 
 /// The handler of the parser's events, after the library's own interface for them.
@@ -175,29 +227,25 @@ public:
     bool string(string_t& value) {
         const bool isCut = text_.isCut(texts_++);
         if (mode_ == Mode::data || mode_ == Mode::status || mode_ == Mode::message) {
-            entry_.isCut |= isCut;
+            if (isCut)
+                entry_.cut();
             charge(valueCost + blockCost(sizeof(string_t)) + textCost(value.size()));
         }
         switch (mode_) {
-        case Mode::data: data_.add(Json(value)); return true;
+        case Mode::data: entry_.addData(value); return true;
         case Mode::status:
             if (field_ == typeField)
                 entry_.kind = value == "acknowledge" ? Kind::acknowledgement : Kind::message;
-            if (field_ && !entry_.isCut)
-                entry_.header.at(*field_) = std::string(value);
+            if (field_)
+                entry_.setField(*field_, value);
             return true;
-        case Mode::message:
-            if (member_ == Member::data && !entry_.isCut)
-                entry_.data = Json(value);
-            else
-                member(nullptr);
-            return true;
+        case Mode::message: member(value); return true;
         default: return scalar(nullptr);
         }
     }
 
-    bool start_object(std::size_t) { return start(Json::object()); }
-    bool start_array(std::size_t) { return start(Json::array()); }
+    bool start_object(std::size_t) { return start(Json::value_t::object); }
+    bool start_array(std::size_t) { return start(Json::value_t::array); }
     bool end_object() { return end(); }
     bool end_array() { return end(); }
 
@@ -205,8 +253,8 @@ public:
         const bool isCut = text_.isCut(texts_++);
         switch (mode_) {
         case Mode::reply:
-            entry_ = {.id = isCut ? std::string() : std::string(name), .isIdCut = isCut};
-            charge(valueCost + textCost(entry_.id.size()));
+            entry_ = Entry(isCut ? std::nullopt : std::optional(name));
+            charge(valueCost + textCost(isCut ? 0 : name.size()));
             return true;
         case Mode::message:
             member_ = name == "status" ? Member::status : name == "data" ? Member::data : Member::other;
@@ -218,9 +266,10 @@ public:
             break;
         }
         case Mode::data:
-            entry_.isCut |= isCut;
+            if (isCut)
+                entry_.cut();
             charge(valueCost + memberCost + textCost(name.size()));
-            data_.key(name);
+            entry_.dataKey(name);
             return true;
         default: break;
         }
@@ -239,20 +288,7 @@ private:
     using Order = std::pair<std::optional<double>, std::string>; // without a time, a message is the oldest
     using Kept = std::map<Order, ReceivedMessage>;
 
-    /// Charges the entry being read. One that costs more than a reply may bring holds nothing more.
-    void charge(std::size_t cost) {
-        entry_.cost += cost;
-        if (entry_.isCut || messageCost + entry_.cost <= budget_.memory)
-            return;
-        cutEntry();
-    }
-
-    void cutEntry() {
-        entry_.isCut = true;
-        entry_.header = {};
-        entry_.data = nullptr;
-        data_.drop();
-    }
+    void charge(std::size_t cost) { entry_.charge(cost, budget_.memory); }
 
     bool scalar(Json value, std::optional<double> number = {}) {
         charge(valueCost);
@@ -266,17 +302,18 @@ private:
             else
                 status({});
             return true;
-        case Mode::data: data_.add(std::move(value)); return true;
+        case Mode::data: entry_.addData(std::move(value)); return true;
         default: return true;
         }
     }
 
     /// A member of a message that is no object or list.
-    void member(Json value) {
+    template <class Value>
+    void member(Value&& value) {
         if (member_ == Member::status)
             entry_.hasStatus = false;
-        else if (member_ == Member::data && !entry_.isCut)
-            entry_.data = std::move(value);
+        else if (member_ == Member::data)
+            entry_.addData(std::forward<Value>(value));
     }
 
     /// A header field that is no text. Only the fields that the link reads are kept, however many the server
@@ -284,47 +321,44 @@ private:
     void status(HeaderValue value) {
         if (field_ == typeField)
             entry_.kind = Kind::none;
-        if (field_ && !entry_.isCut)
-            entry_.header.at(*field_) = value;
+        if (field_)
+            entry_.setField(*field_, value);
     }
 
-    bool start(Json container) {
+    bool start(Json::value_t kind) {
+        const bool isObject = kind == Json::value_t::object;
         if (++depth_ > deepestReply)
             return false;
         charge(valueCost + containerCost);
         switch (mode_) {
         case Mode::top:
-            if (!container.is_object())
+            if (!isObject)
                 return false;
             mode_ = Mode::reply;
             return true;
         case Mode::reply:
-            if (!container.is_object())
+            if (!isObject)
                 return skip(Mode::reply);
             entry_.isMessage = true;
             mode_ = Mode::message;
             return true;
         case Mode::message:
             if (member_ == Member::status) {
-                entry_.hasStatus = container.is_object();
+                entry_.hasStatus = isObject;
                 entry_.kind = Kind::none;
-                entry_.header = {};
+                entry_.clearHeader();
                 if (entry_.hasStatus) {
                     mode_ = Mode::status;
                     return true;
                 }
             } else if (member_ == Member::data) {
-                entry_.data = nullptr;
-                data_ = Builder();
-                if (entry_.isCut)
-                    data_.drop();
-                data_.start(std::move(container));
+                entry_.startData(kind);
                 mode_ = Mode::data;
                 return true;
             }
             return skip(Mode::message);
         case Mode::status: status({}); return skip(Mode::status);
-        case Mode::data: data_.start(std::move(container)); return true;
+        case Mode::data: entry_.startData(kind); return true;
         case Mode::skip: ++skipDepth_; return true;
         case Mode::done: return false;
         }
@@ -339,12 +373,8 @@ private:
         case Mode::message: endEntry(); return true;
         case Mode::status: mode_ = Mode::message; return true;
         case Mode::data:
-            if (data_.end()) {
-                if (!entry_.isCut)
-                    entry_.data = data_.take();
-                data_ = Builder();
+            if (entry_.endData())
                 mode_ = Mode::message;
-            }
             return true;
         case Mode::skip:
             if (--skipDepth_ == 0) {
@@ -390,7 +420,6 @@ private:
     Entry entry_;
     Member member_ = Member::other;
     std::optional<std::size_t> field_;
-    Builder data_;
 
     Kept kept_;
     std::map<std::string_view, Kept::iterator, std::less<>> keptIds_; // names the id in its key in `kept_`
@@ -405,32 +434,32 @@ void ReplyHandler::endEntry() {
     Entry entry = std::exchange(entry_, {});
     member_ = Member::other;
     field_.reset();
-    if (entry.isIdCut)
+    std::optional<std::string> id = entry.takeId();
+    if (!id)
         return;
-    forget(entry.id); // as in a decoded object, the last entry of an id counts
+    forget(*id); // as in a decoded object, the last entry of an id counts
     if (!entry.isMessage || !entry.hasStatus || entry.kind == Kind::none)
         return;
     if (entry.kind == Kind::acknowledgement) {
-        if (const auto place = ownPlace(entry.id))
+        if (const auto place = ownPlace(*id))
             acknowledged_[*place] = true;
         return;
     }
-    if (entry.isCut) {
-        leaveUnread(std::move(entry.id));
+    if (entry.isCut()) {
+        leaveUnread(std::move(*id));
         return;
     }
-    auto& header = entry.header;
-    std::optional<double> time = numberOf(header[timeField]);
+    std::optional<double> time = numberOf(entry.field(timeField));
     if (time && !std::isfinite(*time))
         time.reset();
-    keep(
-        {.message = {.status = {.type = textOf(header[typeField]), .listener = textOf(header[listenerField])},
-                     .data = std::move(entry.data)},
-         .time = time,
-         .requestDelay = numberOf(header[requestDelayField]),
-         .ttl = numberOf(header[ttlField]).value_or(defaultTtl),
-         .cost = messageCost + entry.cost},
-        std::move(entry.id));
+    keep({.message = {.status = {.type = textOf(entry.field(typeField)),
+                                 .listener = textOf(entry.field(listenerField))},
+                      .data = entry.takeData()},
+          .time = time,
+          .requestDelay = numberOf(entry.field(requestDelayField)),
+          .ttl = numberOf(entry.field(ttlField)).value_or(defaultTtl),
+          .cost = messageCost + entry.cost()},
+         std::move(*id));
 }
 
 void ReplyHandler::forget(const std::string& id) {
