@@ -225,12 +225,9 @@ public:
     bool number_float(number_float_t value, const string_t&) { return scalar(value, value); }
     bool binary(binary_t&) { return true; }
     bool string(string_t& value) {
-        const bool isCut = text_.isCut(texts_++);
-        if (mode_ == Mode::data || mode_ == Mode::status || mode_ == Mode::message) {
-            if (isCut)
-                entry_.cut();
+        cutIf(text_.isCut(texts_++));
+        if (isInMessage())
             charge(valueCost + blockCost(sizeof(string_t)) + textCost(value.size()));
-        }
         switch (mode_) {
         case Mode::data: entry_.addData(value); return true;
         case Mode::status:
@@ -251,6 +248,7 @@ public:
 
     bool key(string_t& name) {
         const bool isCut = text_.isCut(texts_++);
+        cutIf(isCut);
         switch (mode_) {
         case Mode::reply:
             entry_ = Entry(isCut ? std::nullopt : std::optional(name));
@@ -266,8 +264,6 @@ public:
             break;
         }
         case Mode::data:
-            if (isCut)
-                entry_.cut();
             charge(valueCost + memberCost + textCost(name.size()));
             entry_.dataKey(name);
             return true;
@@ -289,6 +285,15 @@ private:
     using Kept = std::map<Order, ReceivedMessage>;
 
     void charge(std::size_t cost) { entry_.charge(cost, budget_.memory); }
+
+    [[nodiscard]] bool isInMessage() const {
+        return mode_ == Mode::message || mode_ == Mode::status || mode_ == Mode::data;
+    }
+    /// A text or name of a message that the parser was given cut, wherever it stands, cuts the message.
+    void cutIf(bool isCut) {
+        if (isCut && isInMessage())
+            entry_.cut();
+    }
 
     bool scalar(Json value, std::optional<double> number = {}) {
         charge(valueCost);
