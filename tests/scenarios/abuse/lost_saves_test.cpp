@@ -300,9 +300,10 @@ void giveAway(const fs::path& file, bool isReadable) {
                                      : owner_read | owner_write);
 }
 
-// Another user's plain file under a staged name of a shared folder with the sticky bit, readable or not, can
-// be neither removed nor moved: the start stops with one line that names it whole, however long the folder's
-// path, and changes nothing, rather than play on where every save would fail. Without it, the game goes on.
+// Another user's plain file under a staged name or the draft's in a shared folder with the sticky bit,
+// readable or not, can be neither removed nor moved: the start stops with one line that names it whole,
+// however long the folder's path, and changes nothing, rather than play on where every save would fail.
+// Without it, the game goes on.
 TEST_F(SavedGame, StopsOnAnotherUsersFileUnderAStagedName) {
     const fs::path shared = documents.path() / std::string(120, 'd') / "shared";
     fs::create_directories(shared);
@@ -310,7 +311,7 @@ TEST_F(SavedGame, StopsOnAnotherUsersFileUnderAStagedName) {
         fs::copy_file(documents.path() / name, shared / name);
     if (!shareWithAnotherUser(shared))
         GTEST_SKIP() << "no file can be given to another user here";
-    for (const std::string staged : {"user_data.new", "step_list.new"}) {
+    for (const std::string staged : {"user_data.new", "step_list.new", ".draft"}) {
         for (const bool isReadable : {true, false}) {
             SCOPED_TRACE(fmt::format("{}, {}", staged, isReadable ? "readable" : "unreadable"));
             writeFile(shared / staged, "another user's notes\n");
