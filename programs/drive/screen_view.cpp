@@ -83,6 +83,13 @@ Json countLive(const Platform& platform) {
             {"textures", platform.pictures.liveCount()}};
 }
 
+Json countFileCalls(const Files& files) {
+    Json counts = Json::object();
+    for (const FileCall call : allFileCalls)
+        counts[std::string(nameOf(call))] = files.callsOf(call);
+    return counts;
+}
+
 } // namespace
 
 std::vector<PopupFrame*> openPopups(const Platform& platform) {
@@ -140,6 +147,7 @@ Json describeState(RunningGame& game) {
         {"alert", describe(platform.alerts.current())},
         {"sounds", takeSounds(platform.audio)},
         {"live", countLive(platform)},
+        {"fileCalls", countFileCalls(platform.files)},
     };
 }
 

@@ -6,14 +6,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
 namespace zindle {
 namespace {
 
-constexpr Size smallestScreen{320, 480};
-constexpr Size largestScreen{2048, 3072};
 constexpr std::int64_t firstVirtualSecond = 1'700'000'000;
 constexpr std::int64_t secondsPerSeed = 86'400;
 constexpr int failureStatus = 2;
@@ -30,6 +29,7 @@ struct Words {
     std::optional<std::string> settings;
     std::optional<std::string> seed;
     std::optional<std::string> killAtFileChange;
+    std::optional<std::string> failFileCall;
 };
 
 /// What the player must put right: one line that names the option and quotes what was typed.
@@ -62,9 +62,7 @@ Size readSize(std::string_view text) {
     };
     const std::size_t cross = text.find('x');
     const Size size{number(text.substr(0, cross)), number(text.substr(cross + 1))};
-    if (size.width >= size.height || size.width < smallestScreen.width ||
-        size.height < smallestScreen.height || size.width > largestScreen.width ||
-        size.height > largestScreen.height)
+    if (!isPortraitScreen(size))
         refuse("--size", text, "must be a portrait screen from 320x480 to 2048x3072, such as 1080x2160");
     return size;
 }
@@ -110,6 +108,26 @@ int readChangeNumber(std::string_view text) {
     if (text.empty() || error != std::errc() || end != text.end() || number < 1)
         refuse("--kill-at-file-change", text, "must be a whole number from 1 to 2147483647");
     return number;
+}
+
+/// "rename:3" fails the third rename, "rename:3+" that one and every later one.
+PlatformSetup::FileCallFault readFileCallFault(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const std::string_view kind = text.substr(0, colon);
+    const auto call = std::ranges::find(allFileCalls, kind, [](FileCall each) { return nameOf(each); });
+    std::string_view count = colon == std::string_view::npos ? "" : text.substr(colon + 1);
+    const bool isLasting = count.ends_with('+');
+    if (isLasting)
+        count.remove_suffix(1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(count.begin(), count.end(), number);
+    if (call == allFileCalls.end() || count.empty() || error != std::errc() || end != count.end() ||
+        number < 1)
+        refuse(
+            "--fail-file-call", text,
+            "must be a kind of call and its number, such as rename:3, or rename:3+ for every one from it on; "
+            "the kinds are open, read, write, sync, rename, remove, link and makeFolder");
+    return {*call, number, isLasting};
 }
 
 /// In-process stand-ins answer for the social network's host, which would then catch every ping.
@@ -158,6 +176,8 @@ PlatformSetup platformFrom(const Words& words, Program program) {
         setup.virtualWallStart = firstVirtualSecond + seed * secondsPerSeed;
         if (words.killAtFileChange)
             setup.killAtFileChange = readChangeNumber(*words.killAtFileChange);
+        if (words.failFileCall)
+            setup.fileCallFault = readFileCallFault(*words.failFileCall);
     }
     return setup;
 }
@@ -179,6 +199,11 @@ void describe(CLI::App& parser, Words& words, Program program) {
     if (program == Program::drive)
         option("--kill-at-file-change", "N", words.killAtFileChange,
                "kills the drive just before its N-th change to the saved files, as a crash would");
+    if (program == Program::drive)
+        option(
+            "--fail-file-call", "CALL:N[+]", words.failFileCall,
+            "fails the N-th call of that kind on the saved files, and with + every later one, as the system "
+            "would");
 }
 
 } // namespace

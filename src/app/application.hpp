@@ -41,7 +41,9 @@ public:
         userData,
         {.isSound = [this](const Json& record) { return isSoundStepRecord(record, fieldExtent(ui)); },
          .isOfAnotherSize =
-             [this](const Json& record) { return isStepRecordOfAnotherSize(record, fieldExtent(ui)); }}};
+             [this](const Json& record) { return isStepRecordOfAnotherSize(record, fieldExtent(ui)); },
+         .screenOf = [this](const Json& record,
+                            std::optional<Size> hint) { return screenOfRecord(ui, record, hint); }}};
     clsConnect connect{platform, config, userData.connectOutBuffer};
     clsStats stats{config, userData, connect};
     clsPlayer player{platform};

@@ -13,6 +13,9 @@ struct StepChecks {
     RecordCheck isSound = isObjectRecord;
     /// Whether it is sound on a board of another size than this screen's.
     RecordCheck isOfAnotherSize = [](const Json&) { return false; };
+    /// A screen on which a record of another size is sound: `hint` where that is one.
+    std::function<std::optional<Size>(const Json& record, std::optional<Size> hint)> screenOf =
+        [](const Json&, std::optional<Size>) -> std::optional<Size> { return std::nullopt; };
 };
 
 class SaveFiles {
@@ -20,9 +23,12 @@ public:
     SaveFiles(Platform& platform, Config& config, UserData& userData, StepChecks steps = {});
 
     /// Reads or creates the profile, completes it and fills the step list. It always leaves both usable, or
-    /// throws FolderError, whose line tells the player what to do, where the folder holds a game that it
-    /// cannot play on and changes nothing: a link of the pair that leads nowhere, a classic game of another
-    /// board's size, or a staged name that can be neither removed nor set aside.
+    /// throws FolderError, whose line tells the player what to do. It stops before any change where the
+    /// folder holds a game that it cannot read or play on: a file of the pair that cannot be read, a link of
+    /// the pair that leads nowhere or to no file, a classic game of another board's size, or a staged name
+    /// that can be neither removed nor set aside. Where a change of the start fails, it stops there, as a
+    /// kill would, and the next start takes up what a kill would leave: so it plays only where its changes,
+    /// which are those of a save, can be made.
     void load();
 
     /// Raises `hScore` to the classic score and saves. False: the next save tries again.
@@ -40,6 +46,7 @@ private:
         std::string_view label;
     };
 
+    void loadHeld();
     [[nodiscard]] bool exists(const std::string& name) const;
     /// What stands under the pair's names before the start changes it.
     struct Found {
@@ -48,8 +55,16 @@ private:
         JsonValue steps;
     };
     [[nodiscard]] Found read();
+    /// The one way in to a file of the pair: what it holds, nothing when it is missing, or a stop where it
+    /// cannot be read. Bytes that make no game are left to the caller, as damage.
+    [[nodiscard]] JsonValue readLive(const std::string& name) const;
     /// Throws where the folder holds what no start may play on.
-    void refuseUnplayable(const FilePair::Names& names) const;
+    void refuseUnplayable(const Found& found) const;
+    /// The size of a screen on which these records play.
+    [[nodiscard]] std::optional<Size> screenOfRecords(const Json& profile, const Json& steps) const;
+    /// The stop for a change of the start that failed.
+    [[nodiscard]] FolderError failure() const;
+    bool save();
     void keepDamaged(const FilePair::Names& names, const std::vector<std::string>& fields,
                      const std::vector<std::string>& records);
     bool keepAside();
@@ -58,6 +73,9 @@ private:
     Config& config_;
     UserData& userData_;
     StepChecks steps_;
+    /// The lines of a start wait for its end: a start that stops says one line.
+    std::optional<std::vector<std::string>> heldLines_;
+    Console console_;
     FilePair pair_;
     Keeping keeping_;
     Scope work_;

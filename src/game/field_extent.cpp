@@ -2,6 +2,7 @@
 
 #include "core/config.hpp"
 #include "game/field/metrics.hpp"
+#include "game/rules/step_record.hpp"
 #include "layouts/z__clsGameControlBottom.hpp"
 #include "layouts/z__clsMainScreen.hpp"
 #include "toolkit/layout/variant.hpp"
@@ -10,9 +11,9 @@ namespace zindle {
 namespace {
 
 /// In pixels, as the layout's variant for this screen places the first of these items that it has.
-std::optional<Rect> boxOf(const Ui& ui, const LayoutData& layout,
+std::optional<Rect> boxOf(const Screen& screen, double mapScale, const LayoutData& layout,
                           std::initializer_list<std::string_view> names) {
-    const auto variant = chooseVariant(ui, layout);
+    const auto variant = chooseVariant(screen, mapScale, layout);
     if (!variant)
         return std::nullopt;
     for (const std::string_view name : names)
@@ -22,17 +23,42 @@ std::optional<Rect> boxOf(const Ui& ui, const LayoutData& layout,
     return std::nullopt;
 }
 
-} // namespace
-
-Extent fieldExtent(const Ui& ui) {
-    const Screen& screen = ui.config.screen;
-    const auto field = boxOf(ui, z__clsMainScreen, {"object_clsBoxField"});
+/// The board on a screen at that many pixels per layout unit.
+Extent extentOn(const Screen& screen, double mapScale) {
+    const auto field = boxOf(screen, mapScale, z__clsMainScreen, {"object_clsBoxField"});
     // The bar is as high as its background, which is the large one where the layout has it.
-    const auto bar =
-        boxOf(ui, z__clsGameControlBottom, {"image_game_control_large_bg", "image_game_control_normal_bg"});
+    const auto bar = boxOf(screen, mapScale, z__clsGameControlBottom,
+                           {"image_game_control_large_bg", "image_game_control_normal_bg"});
     if (!field || !bar)
         return baseExtent(screen.type);
     return fittedExtent(screen.type, screen.height - bar->height() - gapAboveBottomBar - field->bottom);
+}
+
+} // namespace
+
+Extent fieldExtent(const Ui& ui) {
+    return extentOn(ui.config.screen, ui.config.mapScale);
+}
+
+std::optional<Size> screenOfRecord(const Ui& ui, const Json& record, std::optional<Size> hint) {
+    const auto extent = extentOfRecord(record);
+    if (!extent)
+        return std::nullopt;
+    Device device = ui.platform.device;
+    const auto isOfExtent = [&](Size screen) {
+        device.screen = screen;
+        return extentOn(Screen(device), screen.width / ui.config.mapWidth) == *extent;
+    };
+    if (hint && isPortraitScreen(*hint) && isOfExtent(*hint))
+        return hint;
+    // The rows follow from the height, so a screen as wide as the hint's or this one is tried at each.
+    for (const double width : {hint ? hint->width : device.screen.width, ui.config.screen.width}) {
+        for (double height = std::max(width + 1, smallestScreen.height); height <= largestScreen.height;
+             ++height)
+            if (const Size screen{width, height}; isPortraitScreen(screen) && isOfExtent(screen))
+                return screen;
+    }
+    return std::nullopt;
 }
 
 } // namespace zindle

@@ -10,6 +10,16 @@ namespace zindle {
 
 enum class Environment { device, simulator };
 
+/// The portrait screens that the game lays out.
+constexpr Size smallestScreen{320, 480};
+constexpr Size largestScreen{2048, 3072};
+
+constexpr bool isPortraitScreen(Size screen) {
+    return screen.width < screen.height && screen.width >= smallestScreen.width &&
+           screen.height >= smallestScreen.height && screen.width <= largestScreen.width &&
+           screen.height <= largestScreen.height;
+}
+
 struct Device {
     Size screen{640, 960};
     std::string platformName = "iPhone OS";

@@ -54,78 +54,29 @@ private:
     refuse(folder, {errno, std::generic_category()});
 }
 
-bool fill(const Descriptor& file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
-        if (written > 0)
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        else if (written == 0 || errno != EINTR)
-            return false;
-    }
-    return true;
+constexpr std::array callNames{"open", "read", "write", "sync", "rename", "remove", "link", "makeFolder"};
+
+/// What a call that is expected to miss answers: nothing failed.
+bool isExpected(int error) {
+    return error == ENOENT || error == EEXIST;
 }
 
-/// Syncs the names of a folder. EINVAL: the file system has no such thing as syncing a folder.
-bool syncNames(const fs::path& folder) {
-    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return opened.isOpen() && (fsync(opened.get()) == 0 || errno == EINVAL);
-}
-
-/// Makes the folder and those above it that are missing. A name is on the disk only once the folder that
-/// holds it is synced, so each folder made is synced along with the one that holds it, before any save
-/// counts: else a power cut after a save could take the whole folder.
-void makeFolders(const fs::path& folder, const FileWatch& watch) {
-    std::error_code error;
-    fs::path whole = fs::absolute(folder, error).lexically_normal();
-    if (error)
-        refuse(folder, error);
-    if (whole.filename().empty())
-        whole = whole.parent_path();
-    std::vector<fs::path> missing;
-    struct stat found {};
-    for (fs::path at = whole; stat(at.c_str(), &found) != 0 && errno == ENOENT && at != at.parent_path();
-         at = at.parent_path())
-        missing.push_back(at);
-    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
-        if (mkdir(made->c_str(), 0777) != 0) {
-            if (errno == EEXIST)
-                continue; // another process made it
-            refuse(folder);
-        }
-        if (watch)
-            watch({FileStep::makeFolder, *made});
-        // A folder that cannot be synced is no reason not to play.
-        for (const fs::path& synced : {made->parent_path(), *made})
-            if (syncNames(synced) && watch)
-                watch({FileStep::syncFolder, synced});
-    }
-}
-
-/// Makes and locks the folder. The lock is on the folder itself: it needs no file, and it ends with the
-/// process however that ends.
-int claim(const fs::path& folder, const FileWatch& watch) {
-    makeFolders(folder, watch);
-    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!opened.isOpen() || access(folder.c_str(), W_OK | X_OK) != 0)
-        refuse(folder);
-    // Any other failure is a file system without locks, which is no reason not to play.
-    if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw FolderError(fmt::format(
-            "Another copy of the game is using {}: close it, or choose another folder with --docs DIR.",
-            inQuotes(folder.string())));
-    return opened.release();
-}
-
-} // namespace
-
-PlainFile readPlainFile(const fs::path& file, std::uintmax_t largest, Links links) {
+/// Reads through `through`, which makes each call of the given kind on the file.
+template <typename Through>
+PlainFile readThrough(const fs::path& file, std::uintmax_t largest, Links links, const Through& through) {
     const auto failed = [](PlainFile::Fault fault) {
         return PlainFile{.fault = fault, .error = {errno, std::generic_category()}};
     };
     const int followed = links == Links::refuse ? O_NOFOLLOW : 0;
-    Descriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | followed));
-    if (!opened.isOpen())
-        return failed(errno == ENOENT ? PlainFile::Fault::missing : PlainFile::Fault::unreadable);
+    Descriptor opened(through(
+        FileCall::open, [&] { return open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | followed); }));
+    if (!opened.isOpen()) {
+        // ELOOP: a link that is refused, ENXIO: a socket; neither holds a file.
+        if (errno == ELOOP || errno == ENXIO)
+            return {.fault = PlainFile::Fault::notPlain};
+        return failed(errno == ENOENT || errno == ENOTDIR ? PlainFile::Fault::missing
+                                                          : PlainFile::Fault::unreadable);
+    }
     struct stat kind {};
     if (fstat(opened.get(), &kind) != 0)
         return failed(PlainFile::Fault::unreadable);
@@ -144,7 +95,8 @@ PlainFile readPlainFile(const fs::path& file, std::uintmax_t largest, Links link
             bytes.resize(std::min(bytes.size() * 2, most));
         if (filled == bytes.size())
             break;
-        const ssize_t got = read(opened.get(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t got = through(
+            FileCall::read, [&] { return read(opened.get(), bytes.data() + filled, bytes.size() - filled); });
         if (got > 0)
             filled += static_cast<std::size_t>(got);
         else if (got == 0)
@@ -158,10 +110,115 @@ PlainFile readPlainFile(const fs::path& file, std::uintmax_t largest, Links link
     return {.bytes = std::move(bytes)};
 }
 
-Files::Files(fs::path resources, fs::path documents, Console console, FileWatch watch)
+} // namespace
+
+std::string_view nameOf(FileCall call) {
+    return callNames.at(static_cast<std::size_t>(call));
+}
+
+FolderError stuckEntry(const fs::path& entry) {
+    return FolderError(fmt::format("{} can be neither removed nor set aside: move it away, or choose another "
+                                   "folder with --docs DIR",
+                                   pathInQuotes(entry)));
+}
+
+PlainFile readPlainFile(const fs::path& file, std::uintmax_t largest, Links links) {
+    return readThrough(file, largest, links, [](FileCall, const auto& made) { return made(); });
+}
+
+template <typename Call>
+auto Files::call(FileCall kind, const fs::path& path, Call&& made, const fs::path& to) const {
+    const int number = ++calls_.at(static_cast<std::size_t>(kind));
+    decltype(made()) result = -1;
+    if (const int error = fault_ ? fault_(kind, number) : 0)
+        errno = error;
+    else
+        result = made();
+    if (result < 0 && !isExpected(errno)) {
+        const int error = errno;
+        failure_ = FailedCall{kind, path, to, {error, std::generic_category()}};
+        errno = error;
+    }
+    return result;
+}
+
+PlainFile Files::readDocument(const fs::path& file, Links links) const {
+    return readThrough(file, largestFile, links,
+                       [&](FileCall kind, const auto& made) { return call(kind, file, made); });
+}
+
+bool Files::fill(int file, const fs::path& path, std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t written =
+            call(FileCall::write, path, [&] { return ::write(file, bytes.data(), bytes.size()); });
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+bool Files::syncFile(int file, const fs::path& path) const {
+    return call(FileCall::sync, path, [&] { return fsync(file); }) == 0;
+}
+
+/// Syncs the names of a folder. EINVAL: the file system has no such thing as syncing a folder.
+bool Files::syncNames(const fs::path& folder) const {
+    const Descriptor opened(call(FileCall::open, folder,
+                                 [&] { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    return opened.isOpen() && (syncFile(opened.get(), folder) || errno == EINVAL);
+}
+
+/// Makes the folder and those above it that are missing. A name is on the disk only once the folder that
+/// holds it is synced, so each folder made is synced along with the one that holds it, before any save
+/// counts: else a power cut after a save could take the whole folder.
+void Files::makeFolders(const fs::path& folder) const {
+    std::error_code error;
+    fs::path whole = fs::absolute(folder, error).lexically_normal();
+    if (error)
+        refuse(folder, error);
+    if (whole.filename().empty())
+        whole = whole.parent_path();
+    std::vector<fs::path> missing;
+    struct stat found {};
+    for (fs::path at = whole; stat(at.c_str(), &found) != 0 && errno == ENOENT && at != at.parent_path();
+         at = at.parent_path())
+        missing.push_back(at);
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+        if (call(FileCall::makeFolder, *made, [&] { return mkdir(made->c_str(), 0777); }) != 0) {
+            if (errno == EEXIST)
+                continue; // another process made it
+            refuse(folder);
+        }
+        report({FileStep::makeFolder, *made});
+        // A folder that cannot be synced is no reason not to play.
+        for (const fs::path& synced : {made->parent_path(), *made})
+            if (syncNames(synced))
+                report({FileStep::syncFolder, synced});
+    }
+}
+
+/// Makes and locks the folder. The lock is on the folder itself: it needs no file, and it ends with the
+/// process however that ends.
+int Files::claim() const {
+    makeFolders(documents_);
+    Descriptor opened(call(FileCall::open, documents_,
+                           [&] { return open(documents_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!opened.isOpen() || access(documents_.c_str(), W_OK | X_OK) != 0)
+        refuse(documents_);
+    // Any other failure is a file system without locks, which is no reason not to play.
+    if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw FolderError(fmt::format(
+            "Another copy of the game is using {}: close it, or choose another folder with --docs DIR.",
+            inQuotes(documents_.string())));
+    return opened.release();
+}
+
+Files::Files(fs::path resources, fs::path documents, Console console, FileWatch watch, FileFault fault)
     : resources_(std::move(resources)), documents_(std::move(documents)), draft_(documents_ / draftName),
-      console_(std::move(console)), watch_(std::move(watch)),
-      documentsDescriptor_(claim(documents_, watch_)) {
+      console_(std::move(console)), watch_(std::move(watch)), fault_(std::move(fault)),
+      documentsDescriptor_(claim()) {
     try {
         tryWriting();
     } catch (...) {
@@ -200,10 +257,16 @@ bool Files::isLinkTo(std::string_view link, std::string_view name) const {
            target.st_dev == named.st_dev && target.st_ino == named.st_ino;
 }
 
-std::optional<fs::path> Files::linkToNothing(std::string_view name) const {
+bool Files::isLink(std::string_view name) const {
+    const auto file = path(Folder::documents, name);
+    struct stat kind {};
+    return file && lstat(file->c_str(), &kind) == 0 && S_ISLNK(kind.st_mode);
+}
+
+std::optional<fs::path> Files::linkTarget(std::string_view name) const {
     const auto file = path(Folder::documents, name);
     std::error_code error;
-    if (!file || !fs::is_symlink(fs::symlink_status(*file, error)) || fs::exists(fs::status(*file, error)))
+    if (!file || !fs::is_symlink(fs::symlink_status(*file, error)))
         return std::nullopt;
     fs::path target = fs::read_symlink(*file, error);
     return error ? std::nullopt : std::optional(std::move(target));
@@ -215,10 +278,14 @@ FileContent Files::read(Folder folder, std::string_view name, Links links) const
         return {ReadStatus::missing};
     // The documents are the game's own, so a link among them is no file of the game's unless it is asked
     // for.
-    PlainFile read = readPlainFile(*file, largestFile, folder == Folder::documents ? links : Links::follow);
-    if (read.fault != PlainFile::Fault::none)
-        return {read.fault == PlainFile::Fault::missing ? ReadStatus::missing : ReadStatus::unreadable};
-    return {ReadStatus::ok, std::move(read.bytes)};
+    PlainFile read = folder == Folder::documents ? readDocument(*file, links)
+                                                 : readPlainFile(*file, largestFile, Links::follow);
+    switch (read.fault) {
+    case PlainFile::Fault::none: return {ReadStatus::ok, std::move(read.bytes)};
+    case PlainFile::Fault::missing: return {ReadStatus::missing};
+    case PlainFile::Fault::unreadable: return {ReadStatus::failed, {}, read.error};
+    default: return {ReadStatus::unreadable};
+    }
 }
 
 bool Files::isKeptAs(std::string_view name, std::string_view kept) const {
@@ -240,8 +307,11 @@ bool Files::write(std::string_view name, std::string_view bytes) {
     const auto file = path(Folder::documents, name);
     if (file && writeDraft(bytes) && move(draft_, *file))
         return true;
-    if (unlink(draft_.c_str()) == 0)
+    // Tidying up, which tells nothing of why the write failed.
+    const std::optional<FailedCall> failure = failure_;
+    if (unlinkFile(draft_))
         report({FileStep::remove, draft_});
+    failure_ = failure;
     return false;
 }
 
@@ -255,7 +325,7 @@ bool Files::remove(std::string_view name) {
     const auto file = path(Folder::documents, name);
     if (!file || !may(FileStep::remove))
         return false;
-    if (unlink(file->c_str()) != 0)
+    if (!unlinkFile(*file))
         return errno == ENOENT;
     report({FileStep::remove, *file});
     return syncFolder();
@@ -267,7 +337,10 @@ bool Files::keep(std::string_view from, std::string_view to, Links links) {
     if (!source || !target || !may(FileStep::link))
         return false;
     // A symbolic link is kept as what it names: kept as a link, it would hold nothing once that is gone.
-    if (linkat(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (call(
+            FileCall::link, *source,
+            [&] { return linkat(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), AT_SYMLINK_FOLLOW); },
+            *target) == 0) {
         report({FileStep::link, *source, *target});
         return syncFolder();
     }
@@ -285,6 +358,16 @@ bool Files::keep(std::string_view from, std::string_view to, Links links) {
     if (S_ISLNK(kind.st_mode) && links == Links::follow && stat(source->c_str(), &named) != 0)
         return false;
     return move(*source, *target);
+}
+
+int Files::createDraft() const {
+    return call(FileCall::open, draft_, [this] {
+        return open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, ownerOnly);
+    });
+}
+
+bool Files::unlinkFile(const fs::path& file) const {
+    return call(FileCall::remove, file, [&] { return unlink(file.c_str()); }) == 0;
 }
 
 void Files::report(const FileChange& change) const {
@@ -306,23 +389,23 @@ void Files::tryWriting() {
             fmt::format("{} leads to {}, under which the game writes each save first: put a copy "
                         "of the file in place of the link",
                         inQuotes(links.front()), inQuotes(draftName)));
-    Descriptor file(
-        clearDraft() ? open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, ownerOnly)
-                     : -1);
+    if (!clearDraft())
+        throw stuckEntry(draft_);
+    Descriptor file(createDraft());
     const bool isCreated = file.isOpen();
     bool isWritten = isCreated;
     if (isCreated)
         report({FileStep::create, draft_});
-    if (isWritten && (isWritten = fill(file, trialBytes)))
+    if (isWritten && (isWritten = fill(file.get(), draft_, trialBytes)))
         report({FileStep::fill, draft_, {}, trialBytes});
-    if (isWritten && (isWritten = fsync(file.get()) == 0 && close(file.release()) == 0))
+    if (isWritten && (isWritten = syncFile(file.get(), draft_) && close(file.release()) == 0))
         report({FileStep::syncFile, draft_});
-    if (isWritten && (isWritten = unlink(draft_.c_str()) == 0))
+    if (isWritten && (isWritten = unlinkFile(draft_)))
         report({FileStep::remove, draft_});
     if (!isWritten) {
         const int reason = errno;
         if (isCreated)
-            unlink(draft_.c_str());
+            (void)unlinkFile(draft_);
         refuse(documents_, {reason, std::generic_category()});
     }
 }
@@ -333,14 +416,12 @@ bool Files::clearDraft() const {
         return errno == ENOENT;
     if (!linksToDraft().empty())
         return false;
-    if (S_ISREG(kind.st_mode)) { // what a kill left
-        if (unlink(draft_.c_str()) != 0)
-            return false;
+    if (S_ISREG(kind.st_mode) && unlinkFile(draft_)) { // what a kill left
         report({FileStep::remove, draft_});
         return true;
     }
-    // Something that the game never makes, such as a folder or a pipe: it goes aside, where it stops no
-    // write.
+    // Something that the game never makes, such as a folder or a pipe, or what cannot be removed: it goes
+    // aside, where it stops no write.
     const std::string draft(draftName);
     for (int number = 1;; ++number) {
         const std::string kept = fmt::format("{}.unreadable-{}", draft, number);
@@ -373,27 +454,26 @@ std::vector<std::string> Files::linksToDraft() const {
 bool Files::writeDraft(std::string_view bytes) const {
     if (!may(FileStep::create))
         return false;
-    const auto create = [this] {
-        return open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, ownerOnly);
-    };
-    int number = create();
+    int number = createDraft();
     if (number < 0 && errno == EEXIST && clearDraft())
-        number = create();
+        number = createDraft();
     Descriptor file(number);
     if (!file.isOpen())
         return false;
     report({FileStep::create, draft_});
-    if (!may(FileStep::fill) || !fill(file, bytes))
+    if (!may(FileStep::fill) || !fill(file.get(), draft_, bytes))
         return false;
     report({FileStep::fill, draft_, {}, bytes});
-    if (!may(FileStep::syncFile) || fsync(file.get()) != 0 || close(file.release()) != 0)
+    if (!may(FileStep::syncFile) || !syncFile(file.get(), draft_) || close(file.release()) != 0)
         return false;
     report({FileStep::syncFile, draft_});
     return true;
 }
 
 bool Files::move(const fs::path& from, const fs::path& to) const {
-    if (!may(FileStep::rename) || std::rename(from.c_str(), to.c_str()) != 0)
+    if (!may(FileStep::rename) ||
+        call(
+            FileCall::rename, from, [&] { return std::rename(from.c_str(), to.c_str()); }, to) != 0)
         return false;
     report({FileStep::rename, from, to});
     return syncFolder();
@@ -401,7 +481,7 @@ bool Files::move(const fs::path& from, const fs::path& to) const {
 
 bool Files::syncFolder() const {
     // EINVAL: the file system has no such thing as syncing a folder.
-    if (!may(FileStep::syncFolder) || (fsync(documentsDescriptor_) != 0 && errno != EINVAL))
+    if (!may(FileStep::syncFolder) || (!syncFile(documentsDescriptor_, documents_) && errno != EINVAL))
         return false;
     report({FileStep::syncFolder, documents_});
     return true;

@@ -3,6 +3,7 @@
 
 #include "platform/console.hpp"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,16 +11,21 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace zindle {
 
 enum class Folder { resources, documents };
 
-enum class ReadStatus { ok, missing, unreadable };
+/// `unreadable`: what stands under the name is no file of the game's, such as a folder, a pipe, a refused
+/// link or a file larger than any that the game writes. `failed`: the call that reads it fails, as where the
+/// file is another user's or the disk is failing, so that nothing can be told of what it holds.
+enum class ReadStatus { ok, missing, unreadable, failed };
 
 struct FileContent {
     ReadStatus status = ReadStatus::missing;
     std::string bytes;
+    std::error_code error; ///< why it failed
 
     explicit operator bool() const { return status == ReadStatus::ok; }
 };
@@ -35,6 +41,23 @@ struct PlainFile {
 };
 
 enum class Links { follow, refuse };
+
+/// The calls that reach the file system for the documents, each of which can be made to fail.
+enum class FileCall { open, read, write, sync, rename, remove, link, makeFolder };
+constexpr std::array allFileCalls{FileCall::open,   FileCall::read,   FileCall::write, FileCall::sync,
+                                  FileCall::rename, FileCall::remove, FileCall::link,  FileCall::makeFolder};
+std::string_view nameOf(FileCall call);
+/// Asked before each call, with the number of that kind of call so far, from 1: an error number other than 0
+/// fails the call with that error, as the system would.
+using FileFault = std::function<int(FileCall call, int number)>;
+
+/// A call that failed: what it was made on, and why.
+struct FailedCall {
+    FileCall call;
+    std::filesystem::path path;
+    std::filesystem::path to; ///< the new name of a rename or a link
+    std::error_code error;
+};
 
 /// Reads at most `largest` bytes. A file that grows beyond them while it is read, or whose size is not so, as
 /// with those of /proc, is too large all the same.
@@ -58,13 +81,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A stop where something under a name that the game must clear, such as another user's file in a shared
+/// folder with the sticky bit, can be neither removed nor moved: every save would fail on it.
+FolderError stuckEntry(const std::filesystem::path& entry);
+
 class Files {
 public:
     /// Makes the documents folder if need be and keeps other copies of the game out. Throws FolderError.
     /// Each folder that it makes is synced with the folder that holds it, so that no power cut after a
-    /// save takes the save's folder. `watch` hears of every change that is made, from the first.
+    /// save takes the save's folder. `watch` hears of every change that is made, and `fault` of every call
+    /// on the documents, from the first.
     Files(std::filesystem::path resources, std::filesystem::path documents, Console console = Console(),
-          FileWatch watch = {});
+          FileWatch watch = {}, FileFault fault = {});
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
     ~Files();
@@ -72,10 +100,12 @@ public:
     /// Nothing for a name that would leave its folder. Every operation treats such a file as missing.
     [[nodiscard]] std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
     [[nodiscard]] bool exists(Folder folder, std::string_view name) const;
+    /// Whether a symbolic link stands under the name.
+    [[nodiscard]] bool isLink(std::string_view name) const;
     /// Whether `link` is a symbolic link that leads to the very file under `name`.
     [[nodiscard]] bool isLinkTo(std::string_view link, std::string_view name) const;
-    /// Where a symbolic link under the name leads, when nothing is there; nothing for any other name.
-    [[nodiscard]] std::optional<std::filesystem::path> linkToNothing(std::string_view name) const;
+    /// Where a symbolic link under the name leads; nothing for any other name.
+    [[nodiscard]] std::optional<std::filesystem::path> linkTarget(std::string_view name) const;
     /// Only a regular file can be read: a folder or a pipe under the name is unreadable, and so is a link
     /// among the documents unless `links` follows it.
     [[nodiscard]] FileContent read(Folder folder, std::string_view name, Links links = Links::refuse) const;
@@ -102,8 +132,27 @@ public:
     /// and an exception leaves the folder as a kill at that point would.
     std::function<bool(FileStep)> beforeStep;
 
+    /// How many calls of each kind have been made on the documents.
+    [[nodiscard]] int callsOf(FileCall call) const { return calls_.at(static_cast<std::size_t>(call)); }
+    /// The last call on the documents that failed since the last time that this was asked, but for those
+    /// that only tidy up after another.
+    [[nodiscard]] std::optional<FailedCall> takeFailure() const { return std::exchange(failure_, {}); }
+
 private:
+    /// Every call on the documents passes here, where `fault_` may fail it; a failure is noted. False
+    /// when it failed, and then errno tells why.
+    template <typename Call>
+    auto call(FileCall kind, const std::filesystem::path& path, Call&& made,
+              const std::filesystem::path& to = {}) const;
     [[nodiscard]] bool may(FileStep step) const { return !beforeStep || beforeStep(step); }
+    [[nodiscard]] PlainFile readDocument(const std::filesystem::path& file, Links links) const;
+    void makeFolders(const std::filesystem::path& folder) const;
+    [[nodiscard]] int claim() const;
+    [[nodiscard]] bool syncNames(const std::filesystem::path& folder) const;
+    [[nodiscard]] bool fill(int file, const std::filesystem::path& path, std::string_view bytes) const;
+    [[nodiscard]] bool syncFile(int file, const std::filesystem::path& path) const;
+    [[nodiscard]] int createDraft() const;
+    [[nodiscard]] bool unlinkFile(const std::filesystem::path& file) const;
     void report(const FileChange& change) const;
     /// Tries a write as the game makes them. Throws FolderError.
     void tryWriting();
@@ -121,6 +170,9 @@ private:
     std::filesystem::path draft_;
     Console console_;
     FileWatch watch_;
+    FileFault fault_;
+    mutable std::array<int, allFileCalls.size()> calls_{};
+    mutable std::optional<FailedCall> failure_;
     int documentsDescriptor_; // holds the lock
 };
 

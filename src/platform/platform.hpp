@@ -33,6 +33,15 @@ struct PlatformSetup {
     /// Given: the process kills itself just before its change to the documents of that number, counted
     /// from 1, as a crash there would. Only the drive offers it, for trying what a kill leaves behind.
     std::optional<int> killAtFileChange;
+    /// Given: the documents' call of that kind and number, counted from 1, fails as the system would fail
+    /// it, and with `isLasting` every later one of that kind too. Only the drive offers it, for trying what
+    /// a start does with each answer of the system.
+    struct FileCallFault {
+        FileCall call;
+        int number;
+        bool isLasting;
+    };
+    std::optional<FileCallFault> fileCallFault;
     /// With virtual time, transfers still go on in real time and no frame waits for one, as in the window:
     /// for measuring what frames cost while replies arrive.
     bool isNetworkInRealTime = false;

@@ -105,6 +105,19 @@ std::string inQuotes(std::string_view text) {
     return fmt::format("\"{}\"{}", inside, isCut ? cutMark : "");
 }
 
+std::string pathInQuotes(const std::filesystem::path& path) {
+    const std::string whole = path.string();
+    const std::string name = path.filename().string();
+    if (escaped(whole, quotedLength, true).isCut == false || name.empty() || name.size() >= whole.size())
+        return inQuotes(whole);
+    // The folder keeps its beginning, which tells where it is, and the rest of the room.
+    const std::string folder = whole.substr(0, whole.size() - name.size());
+    const std::size_t room = quotedLength > name.size() + cutMark.size() ? quotedLength - name.size() : 0;
+    const auto [shownFolder, isCut] = escaped(folder, room, true);
+    return fmt::format("\"{}{}{}\"", shownFolder, isCut ? std::string(cutMark) + "/" : "",
+                       escaped(name, std::string::npos, true).text);
+}
+
 std::string printable(std::string_view text, std::size_t longest) {
     auto [shown, isCut] = escaped(text, longest, false);
     return isCut ? shown.append(cutMark) : shown;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ constexpr std::size_t quotedLength = 80;
 /// as a message of their own or steer the terminal) and bytes that are not UTF-8 are written as C escapes.
 /// A text longer than `quotedLength` characters is cut, and "..." after the closing quote says so.
 [[nodiscard]] std::string inQuotes(std::string_view text);
+
+/// A path as `inQuotes` shows it, where a long one is cut in its folder, never in its last name: "...", where
+/// the folder is cut, says so. The name is what the reader must find, often to move it.
+[[nodiscard]] std::string pathInQuotes(const std::filesystem::path& path);
 
 /// A whole message with the same escapes, except that quotes and backslashes stay as they are: a value
 /// that `inQuotes` made shows unchanged. Cut to `longest` characters, and then it ends in "...".

@@ -35,6 +35,17 @@ TEST(Quoted, CutsALongTextBetweenCharacters) {
     EXPECT_EQ(inQuotes(std::string(100'000, '\n')).size(), 2 * quotedLength + 5);
 }
 
+// A long path is cut in its folder, where the cut shows, and its last name stays whole, escaped as ever.
+TEST(Quoted, APathKeepsItsNameWhole) {
+    const std::string folder = "/" + std::string(quotedLength, 'd') + "/";
+    EXPECT_EQ(pathInQuotes("/short/step_list.new"), R"("/short/step_list.new")");
+    const std::string cut = pathInQuotes(folder + "user\n_data.new");
+    EXPECT_TRUE(cut.starts_with("\"/ddd")) << cut;
+    EXPECT_TRUE(cut.ends_with(R"(d.../user\n_data.new")")) << cut;
+    EXPECT_LE(cut.size(), quotedLength + 10);
+    EXPECT_EQ(pathInQuotes(folder), inQuotes(folder)) << "no name to keep";
+}
+
 TEST(Quoted, APrintableMessageKeepsItsQuotedValues) {
     const std::string value = inQuotes("a\nb");
     EXPECT_EQ(printable("--device " + value + " is\x1b[2J wrong\n", 100),

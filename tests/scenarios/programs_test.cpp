@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -280,6 +281,38 @@ TEST(DriveProgram, KeepsAFolderToTheBoardSizeOfItsGame) {
         EXPECT_EQ(after, before);
         EXPECT_EQ(play(tall, ""), tallGame);
     }
+}
+
+// A folder whose records are of another board than the size that its profile tells, as where a step list of
+// another size's folder is linked in: the stop names a size on which the records play, read from them, and a
+// start with it takes up the game at its step.
+TEST(DriveProgram, NamesASizeOnWhichTheFoldersGamePlays) {
+    const TempFolder folder;
+    const auto start = [&](const Words& size) {
+        Words options{"--docs", folder.path()};
+        options.insert(options.end(), size.begin(), size.end());
+        return ChildProgram("zindle-drive", options);
+    };
+    ChildProgram tall = start({"--size", "640x1136"});
+    const Json played = tall("open screen_level; wait 300; swipe 1 7 1 12; wait 1100; state");
+    EXPECT_EQ(tall.finish(), 0);
+    Json profile = Json::parse(readFile(folder.path() / "user_data"));
+    profile["contentWidth"] = 640;
+    profile["contentHeight"] = 960;
+    writeFile(folder.path() / "user_data", profile.dump());
+
+    ChildProgram own = start({});
+    EXPECT_EQ(own.finish(), 2);
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(own.errors, named, std::regex("start with --size (\\d+x\\d+)")))
+        << own.errors;
+    EXPECT_NE(named[1], "640x960");
+    ChildProgram again = start({"--size", named[1]});
+    const Json state = again("open screen_level; state");
+    EXPECT_EQ(again.finish(), 0) << again.errors;
+    EXPECT_EQ(state["field"]["rows"], played["field"]["rows"]);
+    EXPECT_EQ(state["profile"]["gameSetting"]["normal"]["step"],
+              played["profile"]["gameSetting"]["normal"]["step"]);
 }
 
 // A relative XDG_DATA_HOME is invalid by its convention, so a start from another folder finds the same game.

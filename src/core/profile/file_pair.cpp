@@ -9,6 +9,8 @@
 namespace zindle {
 namespace {
 
+constexpr std::string_view unreadable = "unreadable";
+
 std::string staged(std::string_view name) {
     return std::string(name) + ".new";
 }
@@ -20,13 +22,25 @@ FilePair::FilePair(Files& files, const Console& console, std::string_view leader
     : files_(files), console_(console), leader_(leader), follower_(follower), isWhole_(std::move(isWhole)) {}
 
 bool FilePair::settle() {
-    return isStaged(leader_) && !isChangeWhole() ? voidChange() : finish();
+    if (!isStaged(leader_))
+        return finish();
+    const auto isWhole = isChangeWhole();
+    // What cannot be read may be the newer game: nothing is done with it until it can be.
+    return isWhole && (*isWhole ? finish() : voidChange());
+}
+
+std::optional<FilePair::Names> FilePair::inForce() const {
+    if (!isStaged(leader_))
+        return Names{leader_, follower_};
+    const auto isWhole = isChangeWhole();
+    if (!isWhole)
+        return std::nullopt;
+    return *isWhole ? Names{staged(leader_), isStaged(follower_) ? staged(follower_) : follower_}
+                    : Names{leader_, follower_};
 }
 
 FilePair::Names FilePair::current() const {
-    if (!isStaged(leader_) || !isChangeWhole())
-        return {leader_, follower_};
-    return {staged(leader_), isStaged(follower_) ? staged(follower_) : follower_};
+    return inForce().value_or(Names{leader_, follower_});
 }
 
 FileContent FilePair::read(std::string_view name) const {
@@ -73,10 +87,15 @@ std::vector<std::string> FilePair::stagedNames() const {
     return names;
 }
 
-bool FilePair::isChangeWhole() const {
-    return std::ranges::all_of(stagedNames(), [this](const std::string& name) {
-        return isWhole_(files_.read(Folder::documents, name));
-    });
+std::optional<bool> FilePair::isChangeWhole() const {
+    bool isWhole = true;
+    for (const std::string& name : stagedNames()) {
+        const FileContent content = files_.read(Folder::documents, name);
+        if (content.status == ReadStatus::failed)
+            return std::nullopt;
+        isWhole = isWhole && isWhole_(content);
+    }
+    return isWhole;
 }
 
 bool FilePair::finish() {
@@ -84,12 +103,24 @@ bool FilePair::finish() {
         return promote(follower_) && promote(leader_);
     if (!isStaged(follower_))
         return true;
-    // A folder under the name cannot be removed as a file is, but kept aside it is out of the way all the
+    // A folder under the name cannot be removed as a file is, but set aside it is out of the way all the
     // same.
     const std::string voidFollower = staged(follower_);
     return release(voidFollower) &&
            (files_.remove(voidFollower) ||
-            keep({&voidFollower, 1}, "unreadable", fmt::format("{} cannot be read", inQuotes(voidFollower))));
+            setAside(voidFollower, voidFollower + keptEnding({&voidFollower, 1}, unreadable),
+                     fmt::format("{} cannot be read", inQuotes(voidFollower))));
+}
+
+bool FilePair::setAside(const std::string& name, const std::string& kept, std::string_view reason) {
+    if (!files_.rename(name, kept))
+        return false;
+    console_.print("ERROR: {}; {} is kept as {}", reason, inQuotes(name), inQuotes(kept));
+    // A link is kept as what it names, which the link would not hold once that is gone.
+    if (const FileContent named = files_.read(Folder::documents, kept, Links::follow);
+        named && files_.isLink(kept))
+        return files_.write(kept, named.bytes);
+    return true;
 }
 
 bool FilePair::promote(std::string_view name) {
@@ -111,22 +142,32 @@ bool FilePair::release(std::string_view name, std::string_view landing) {
 
 std::optional<std::string> FilePair::unsettled() const {
     const Names inForce = current();
-    for (const std::string& name : stagedNames())
-        if (name != inForce.leader && name != inForce.follower)
-            return name;
+    for (const std::string* name : {&leader_, &follower_})
+        if (isStaged(*name) && staged(*name) != inForce.leader && staged(*name) != inForce.follower)
+            return staged(*name);
     return std::nullopt;
 }
 
 bool FilePair::voidChange() {
     const std::vector<std::string> names = stagedNames();
-    std::vector<std::string> unreadable;
+    std::vector<std::string> torn;
     for (const std::string& name : names)
         if (!isWhole_(files_.read(Folder::documents, name)))
-            unreadable.push_back(inQuotes(name));
-    const std::string reason = fmt::format("{} cannot be read", fmt::join(unreadable, " and "));
-    // The leader goes first: from then on the follower is void, whatever a kill leaves of it.
-    return keep(names, "unreadable", reason) && release(staged(leader_)) && files_.remove(staged(leader_)) &&
-           finish();
+            torn.push_back(inQuotes(name));
+    const std::string reason = fmt::format("{} cannot be read", fmt::join(torn, " and "));
+    const std::string ending = keptEnding(names, unreadable);
+    // A staged follower is kept before the leader goes, for from then on it is void, whatever a kill leaves
+    // of it. The leader is set aside, which keeps it and voids the change in one step: where it can be
+    // neither removed nor moved, that first change fails, and the folder stays as it was.
+    const std::string follower = staged(follower_);
+    if (isStaged(follower_) && !files_.exists(Folder::documents, follower + ending)) {
+        if (!files_.keep(follower, follower + ending))
+            return false;
+        console_.print("ERROR: {}; {} is kept as {}", reason, inQuotes(follower),
+                       inQuotes(follower + ending));
+    }
+    const std::string leader = staged(leader_);
+    return release(leader) && setAside(leader, leader + ending, reason) && finish();
 }
 
 std::string FilePair::keptEnding(std::span<const std::string> names, std::string_view label) const {

@@ -28,7 +28,7 @@ public:
              Check isWhole);
 
     /// Finishes an interrupted change whose files are whole, or keeps them and voids it. True when nothing
-    /// but the two files is left of it.
+    /// but the two files is left of it. Where a staged file cannot be read, it changes nothing.
     bool settle();
     /// A staged name that holds no part of the pair in force and yet is still there after `settle`, such as
     /// one that can be neither removed nor set aside.
@@ -41,6 +41,8 @@ public:
     /// Where the pair in force stands. That is under a staged name only while `settle` fails to finish a
     /// whole change.
     [[nodiscard]] Names current() const;
+    /// The same, or nothing where a staged file cannot be read, so that it cannot be told.
+    [[nodiscard]] std::optional<Names> inForce() const;
 
     /// Reads one of the names. The pair's own are read through a symbolic link too, as the file that it
     /// names, so that a save kept elsewhere is played on; a save then puts a plain file in the link's place.
@@ -60,7 +62,11 @@ private:
     [[nodiscard]] Links linksOf(std::string_view name) const;
     [[nodiscard]] bool isStaged(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> stagedNames() const;
-    [[nodiscard]] bool isChangeWhole() const;
+    /// Nothing when a staged file cannot be read, so that nothing can be told.
+    [[nodiscard]] std::optional<bool> isChangeWhole() const;
+    /// Moves what a staged name holds to `kept`, and says why on the console; a link is then kept as what it
+    /// names.
+    bool setAside(const std::string& name, const std::string& kept, std::string_view reason);
     /// Settles a change whose files are known to be whole.
     bool finish();
     bool promote(std::string_view name);

@@ -67,13 +67,18 @@ bool isSoundStepRecord(const Json& json, Extent extent) {
            (!json.contains("move") || json["move"].is_object());
 }
 
-bool isStepRecordOfAnotherSize(const Json& json, Extent extent) {
+std::optional<Extent> extentOfRecord(const Json& json) {
     const Json& rows = part(json, "state");
     const Json& firstRow = part(rows, 1);
     if (!firstRow.is_array())
-        return false;
+        return std::nullopt;
     const Extent own{static_cast<int>(firstRow.size()), static_cast<int>(rows.size())};
-    return own != extent && own.area() > 0 && isSoundStepRecord(json, own);
+    return own.area() > 0 && isSoundStepRecord(json, own) ? std::optional(own) : std::nullopt;
+}
+
+bool isStepRecordOfAnotherSize(const Json& json, Extent extent) {
+    const auto own = extentOfRecord(json);
+    return own && *own != extent;
 }
 
 Json toJson(const StepRecord& record) {

@@ -26,6 +26,9 @@ Json toJson(const StepRecord& record);
 /// say is not judged. A record of another board's size would be cropped or padded, so it is not sound here.
 bool isSoundStepRecord(const Json& json, Extent extent);
 
+/// The board of which it is a sound record; nothing where it is of none.
+std::optional<Extent> extentOfRecord(const Json& json);
+
 /// Whether it is a sound record of a board of another extent than this one, as a screen of another size
 /// writes them.
 bool isStepRecordOfAnotherSize(const Json& json, Extent extent);

@@ -59,9 +59,15 @@ std::optional<ChosenVariant> chooseVariant(const Ui& ui, const LayoutView& layou
                                   nameOf(screen.type));
         return std::nullopt;
     }
+    return chooseVariant(screen, ui.config.mapScale, layout);
+}
+
+std::optional<ChosenVariant> chooseVariant(const Screen& screen, double mapScale, const LayoutView& layout) {
+    if (!layout.variants.contains(screen.type))
+        return std::nullopt;
     auto variant = findVariant(layout, screen);
     if (variant) {
-        variant->scale = ui.config.mapScale;
+        variant->scale = mapScale;
         readMarkers(*variant, screen.width);
     }
     return variant;

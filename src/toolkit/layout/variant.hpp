@@ -1,6 +1,7 @@
 // Choosing the variant of a layout that suits the screen, and where its boxes land.
 #pragma once
 
+#include "core/settings/screen.hpp"
 #include "layouts/layout_data.hpp"
 #include "toolkit/ui.hpp"
 
@@ -37,5 +38,7 @@ struct ChosenVariant {
 
 /// Nothing when the layout has no variant for this screen, not even one to fall back on.
 std::optional<ChosenVariant> chooseVariant(const Ui& ui, const LayoutView& layout);
+/// The same for any screen, at that many pixels per layout unit, and without a word on the console.
+std::optional<ChosenVariant> chooseVariant(const Screen& screen, double mapScale, const LayoutView& layout);
 
 } // namespace zindle

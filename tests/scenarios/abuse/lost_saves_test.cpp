@@ -281,6 +281,106 @@ TEST_F(SavedGame, StopsWhereAStagedNameCanBeNeitherRemovedNorSetAside) {
     }
 }
 
+/// Another user, such as the one whose file stands in a shared folder. The tests may run as root, but the
+/// drive runs without root's privileges, so that another user's files are out of its reach.
+constexpr uid_t otherUser = 65534;
+
+/// Makes the folder a shared one with the sticky bit, of another user, where the drive may add and remove its
+/// own files but none of that user's. False where files cannot be given to another user.
+bool shareWithAnotherUser(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+    return chown(folder.c_str(), otherUser, otherUser) == 0;
+}
+
+/// Gives the file to the other user, readable to all or to that user alone.
+void giveAway(const fs::path& file, bool isReadable) {
+    using enum fs::perms;
+    ASSERT_EQ(chown(file.c_str(), otherUser, otherUser), 0);
+    fs::permissions(file, isReadable ? owner_read | owner_write | group_read | others_read
+                                     : owner_read | owner_write);
+}
+
+// Another user's plain file under a staged name or the draft's in a shared folder with the sticky bit,
+// readable or not, can be neither removed nor moved: the start stops with one line that names it whole,
+// however long the folder's path, and changes nothing, rather than play on where every save would fail.
+// Without it, the game goes on.
+TEST_F(SavedGame, StopsOnAnotherUsersFileUnderAStagedName) {
+    const fs::path shared = documents.path() / std::string(120, 'd') / "shared";
+    fs::create_directories(shared);
+    for (const std::string& name : thePair)
+        fs::copy_file(documents.path() / name, shared / name);
+    if (!shareWithAnotherUser(shared))
+        GTEST_SKIP() << "no file can be given to another user here";
+    for (const std::string staged : {"user_data.new", "step_list.new", ".draft"}) {
+        for (const bool isReadable : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", staged, isReadable ? "readable" : "unreadable"));
+            writeFile(shared / staged, "another user's notes\n");
+            giveAway(shared / staged, isReadable);
+            const auto before = contentsOf(shared);
+            ChildProgram start("zindle-drive", {"--docs", shared});
+            EXPECT_EQ(start.finish(), 2);
+            EXPECT_EQ(std::ranges::count(start.errors, '\n'), 1) << start.errors;
+            EXPECT_THAT(start.errors, HasSubstr(fmt::format("/{}\" ", staged)));
+            EXPECT_EQ(contentsOf(shared), before);
+
+            fs::remove(shared / staged);
+            drive.emplace("zindle-drive", std::vector<std::string>{"--docs", shared});
+            (*drive)("open screen_level");
+            EXPECT_EQ(progress(), saved);
+            EXPECT_EQ(drive->finish(), 0);
+        }
+    }
+}
+
+// A file of the pair that the start cannot read, such as another user's of mode 0600, or a link of the pair
+// to a folder, may hold the game: the start stops with one line that names it and changes nothing. Put right,
+// the game goes on at its step.
+TEST_F(SavedGame, StopsWhereAFileOfThePairCannotBeRead) {
+    const TempFolder elsewhere;
+    const auto linkToAFolder = [&](const std::string& name) {
+        return std::pair<Action, Action>{[&, name] {
+                                             fs::rename(documents.path() / name, elsewhere.path() / name);
+                                             fs::create_directory(elsewhere.path() / "folder");
+                                             fs::create_symlink(elsewhere.path() / "folder",
+                                                                documents.path() / name);
+                                         },
+                                         [&, name] {
+                                             fs::remove(documents.path() / name);
+                                             fs::remove(elsewhere.path() / "folder");
+                                             fs::rename(elsewhere.path() / name, documents.path() / name);
+                                         }};
+    };
+    const fs::path profile = documents.path() / "user_data";
+    const struct {
+        const char* what;
+        std::string naming;
+        std::pair<Action, Action> spoilAndMend;
+    } cases[] = {
+        {"another user's profile",
+         "/user_data\" cannot be read (Permission denied)",
+         {[&] { giveAway(profile, false); }, [&] { ASSERT_EQ(chown(profile.c_str(), 0, 0), 0); }}},
+        {"a profile linked to a folder", "\"user_data\" leads to", linkToAFolder("user_data")},
+        {"a step list linked to a folder", "\"step_list\" leads to", linkToAFolder("step_list")},
+    };
+    const bool canGiveAway = chown(profile.c_str(), 0, 0) == 0;
+    for (const auto& [what, naming, spoilAndMend] : cases) {
+        SCOPED_TRACE(what);
+        if (!canGiveAway && naming.find("Permission") != std::string::npos)
+            continue; // no file can be given to another user here
+        spoilAndMend.first();
+        const auto before = contentsOf(documents.path());
+        launch();
+        EXPECT_EQ(drive->finish(), 2);
+        EXPECT_EQ(std::ranges::count(drive->errors, '\n'), 1) << drive->errors;
+        EXPECT_THAT(drive->errors, HasSubstr(naming));
+        EXPECT_EQ(contentsOf(documents.path()), before);
+
+        spoilAndMend.second();
+        EXPECT_EQ(continueGame(), saved);
+        EXPECT_EQ(drive->finish(), 0);
+    }
+}
+
 TEST_F(SavedGame, AFolderUnderTheDraftsNameStopsNoStart) {
     fs::create_directories(documents.path() / ".draft" / "inside");
     EXPECT_EQ(continueGame(), saved);
@@ -477,6 +577,91 @@ TEST_F(KilledStart, TakesUpTheOlderOrTheNewerGameWhereverASaveAfterAMoveIsKilled
         found.insert(after == newer);
     }
     EXPECT_EQ(found, (std::set{false, true}));
+}
+
+/// What the start finds, and whether each failure lasts.
+enum class Found { savedGame, stagedChange, tornStagedChange, damagedField };
+class FailedStart : public KilledStart, public testing::WithParamInterface<std::tuple<Found, bool>> {
+protected:
+    /// The start of `start()` with one kind of call failing: its exit status.
+    int startFailing(const std::string& fault) {
+        program.emplace("zindle-drive",
+                        std::vector<std::string>{"--docs", documents.path(), "--fail-file-call", fault});
+        try {
+            program->send("open screen_level; wait 300; life suspend");
+        } catch (const std::system_error&) {
+        } // it stopped before it read the line
+        return program->finish();
+    }
+
+    /// The folder as the start finds it, of two games that were saved in turn.
+    Finding finding(Found found) {
+        std::map<std::string, std::string> files;
+        for (const bool isLater : {false, true}) {
+            continueGame();
+            playOn();
+            EXPECT_EQ(drive->finish(), 0);
+            for (const char* name : {"user_data", "step_list"})
+                files[fmt::format("{}{}", name, isLater ? ".new" : "")] = readFile(documents.path() / name);
+        }
+        switch (found) {
+        case Found::savedGame:
+            files.erase("user_data.new");
+            files.erase("step_list.new");
+            break;
+        case Found::stagedChange: break;
+        case Found::tornStagedChange: files["user_data.new"].resize(files["user_data.new"].size() / 2); break;
+        case Found::damagedField:
+            files.erase("user_data.new");
+            files.erase("step_list.new");
+            files["user_data"] = edited(files["user_data"], [](Json& p) { p["soundVolume"] = "loud"; });
+            break;
+        }
+        return {"a folder", 0, files};
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Folders, FailedStart,
+                         testing::Combine(testing::Values(Found::savedGame, Found::stagedChange,
+                                                          Found::tornStagedChange, Found::damagedField),
+                                          testing::Bool()));
+
+// Each call that a start makes on the documents fails in turn, once or from then on, as the system answers a
+// file of another user (open), a name that may not change (rename, remove, link), a full disk (write) or a
+// failing one (read, sync). The start plays with saves that work, or stops with one line; the start after
+// it, whose calls all work, takes up the game that a start where nothing fails does.
+TEST_P(FailedStart, PlaysWithSavesThatWorkOrStopsWithOneLine) {
+    const auto [found, isLasting] = GetParam();
+    const Finding finding = this->finding(found);
+    lay(finding);
+    ASSERT_TRUE(start());
+    const auto expected = outcome();
+    lay(finding);
+    program.emplace("zindle-drive", std::vector<std::string>{"--docs", documents.path()});
+    const Json calls = (*program)("state")["fileCalls"];
+    EXPECT_EQ(program->finish(), 0);
+
+    int faults = 0;
+    int stops = 0;
+    for (const auto& [call, count] : calls.items()) {
+        for (int number = 1; number <= count; ++number, ++faults) {
+            const std::string fault = fmt::format("{}:{}{}", call, number, isLasting ? "+" : "");
+            SCOPED_TRACE(fault);
+            lay(finding);
+            const int status = startFailing(fault);
+            if (status == 2) {
+                ++stops;
+                EXPECT_EQ(std::ranges::count(program->errors, '\n'), 1) << program->errors;
+                EXPECT_TRUE(program->errors.starts_with("zindle-drive: ")) << program->errors;
+            } else {
+                EXPECT_EQ(status, 0) << program->errors;
+                EXPECT_THAT(program->errors, testing::Not(HasSubstr("could not be saved")));
+            }
+            EXPECT_EQ(outcome(), expected);
+        }
+    }
+    fmt::print("Of {} starts with a failing call, {} stopped\n", faults, stops);
+    EXPECT_GT(faults, 10);
+    EXPECT_GT(stops, 0);
 }
 
 } // namespace
