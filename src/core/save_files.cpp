@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -18,15 +17,6 @@ constexpr const char* profileFile = "user_data";
 constexpr const char* stepFile = "step_list";
 /// Beyond any screen: a larger side in a profile is no screen's.
 constexpr double largestSide = 100'000;
-
-/// The step that a record's key names; 0 for a key of none.
-int stepOf(std::string_view key) {
-    constexpr std::string_view prefix = "step_normal_";
-    int step = 0;
-    if (key.starts_with(prefix))
-        std::from_chars(key.data() + prefix.size(), key.data() + key.size(), step);
-    return step;
-}
 
 /// How the call that failed is told in a stop's line.
 std::string_view failedAs(FileCall call) {
@@ -246,7 +236,7 @@ std::optional<Size> SaveFiles::screenOfRecords(const Json& profile, const Json& 
     const Json* newest = nullptr;
     int newestStep = 0;
     for (const auto& [key, record] : steps.items())
-        if (const int step = stepOf(key); !newest || step > newestStep) {
+        if (const int step = stepOfKey(key).value_or(0); !newest || step > newestStep) {
             newest = &record;
             newestStep = step;
         }

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view keyStart = "step_normal_";
 
-/// The step that a key names, if it names one that a profile can hold.
+} // namespace
+
 std::optional<int> stepOfKey(std::string_view key) {
     int step = 0;
     const std::string_view digits = key.substr(std::min(key.size(), keyStart.size()));
@@ -20,8 +21,6 @@ std::optional<int> stepOfKey(std::string_view key) {
     const bool isHeld = read.ec == std::errc() && step > 0 && step <= lastStep;
     return isHeld && key == stepKey(step) ? std::optional(step) : std::nullopt;
 }
-
-} // namespace
 
 bool isObjectRecord(const Json& record) {
     return record.is_object();

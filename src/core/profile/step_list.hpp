@@ -16,6 +16,8 @@ constexpr int lastStep = static_cast<int>(sane::count.high);
 
 /// "step_normal_" and the number, from 1 to `lastStep`.
 std::string stepKey(int step);
+/// The step that a key names, if it names one that a profile can hold.
+std::optional<int> stepOfKey(std::string_view key);
 
 /// Whether a record that the file holds is one that the game could have written on this screen. It is the
 /// game's to tell.
