@@ -91,7 +91,8 @@ void SaveFiles::loadHeld() {
     const Found found = read();
     JsonValue profile = found.profile;
     std::vector<std::string> damagedRecords;
-    if (profile->is_object()) {
+    const bool isNew = !profile->is_object();
+    if (!isNew) {
         damagedRecords = config_.stepList.assign(*found.steps, steps_.isSound);
     } else {
         config_.stepList = {};
@@ -106,6 +107,10 @@ void SaveFiles::loadHeld() {
     if (!completed.damaged.empty() || !damagedRecords.empty())
         keepDamaged(found.names, completed.damaged, damagedRecords);
     if (!keepAside())
+        throw failure();
+    // A start plays only where it can save, which a save shows with the very calls of the saves to come:
+    // another user's file under a name of the pair may be read, and yet not be replaced.
+    if (!isNew && !save())
         throw failure();
 }
 

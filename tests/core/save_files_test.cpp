@@ -940,15 +940,17 @@ TEST(SaveFiles, ALinkOfThePairToTheDraftGetsTheDraftInItsPlace) {
         EXPECT_EQ(session.userData.gameSetting.normal.step, 4);
     }
     EXPECT_FALSE(fs::is_symlink(folder.path() / "user_data"));
-    EXPECT_EQ(contentOf(folder.path() / "user_data"), profile);
+    const auto game = [&] { return Json::parse(contentOf(folder.path() / "user_data"))["gameSetting"]; };
+    EXPECT_EQ(game(), Json::parse(profile)["gameSetting"]) << "the start saved the game that it found";
     EXPECT_FALSE(fs::exists(folder.path() / ".draft"));
 
+    const std::string saved = contentOf(folder.path() / "user_data");
     fs::rename(folder.path() / "user_data", folder.path() / ".draft");
     fs::create_symlink(".draft", folder.path() / "user_data");
     fs::create_symlink(".draft", folder.path() / "notes");
     EXPECT_THAT([&] { Session session(folder); },
                 testing::ThrowsMessage<FolderError>(testing::HasSubstr(R"(leads to ".draft")")));
-    EXPECT_EQ(contentOf(folder.path() / ".draft"), profile);
+    EXPECT_EQ(contentOf(folder.path() / ".draft"), saved);
     EXPECT_THAT(namesIn(folder), UnorderedElementsAre("user_data", "step_list", ".draft", "notes"));
 }
 

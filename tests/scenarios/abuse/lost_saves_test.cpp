@@ -332,6 +332,32 @@ TEST_F(SavedGame, StopsOnAnotherUsersFileUnderAStagedName) {
     }
 }
 
+// Another user's file under a name of the pair in a shared folder with the sticky bit can be read, and yet
+// not be replaced: the start's own save fails on it, and the start stops with one line that names it, rather
+// than play on where every save would fail. Given back, the game goes on at its step.
+TEST_F(SavedGame, StopsOnAnotherUsersFileOfThePairThatItCanReadButNotReplace) {
+    const fs::path shared = documents.path() / "shared";
+    fs::create_directories(shared);
+    for (const std::string& name : thePair)
+        fs::copy_file(documents.path() / name, shared / name);
+    if (!shareWithAnotherUser(shared))
+        GTEST_SKIP() << "no file can be given to another user here";
+    for (const std::string& name : thePair) {
+        SCOPED_TRACE(name);
+        giveAway(shared / name, true);
+        ChildProgram start("zindle-drive", {"--docs", shared});
+        EXPECT_EQ(start.finish(), 2);
+        EXPECT_EQ(std::ranges::count(start.errors, '\n'), 1) << start.errors;
+        EXPECT_THAT(start.errors, HasSubstr(fmt::format("\"{}\"", name)));
+
+        ASSERT_EQ(chown((shared / name).c_str(), 0, 0), 0);
+        drive.emplace("zindle-drive", std::vector<std::string>{"--docs", shared});
+        (*drive)("open screen_level");
+        EXPECT_EQ(progress(), saved);
+        EXPECT_EQ(drive->finish(), 0);
+    }
+}
+
 // A file of the pair that the start cannot read, such as another user's of mode 0600, or a link of the pair
 // to a folder, may hold the game: the start stops with one line that names it and changes nothing. Put right,
 // the game goes on at its step.
