@@ -157,17 +157,22 @@ bool FilePair::voidChange() {
     const std::string reason = fmt::format("{} cannot be read", fmt::join(torn, " and "));
     const std::string ending = keptEnding(names, unreadable);
     // A staged follower is kept before the leader goes, for from then on it is void, whatever a kill leaves
-    // of it. The leader is set aside, which keeps it and voids the change in one step: where it can be
-    // neither removed nor moved, that first change fails, and the folder stays as it was.
+    // of it. The leader is set aside, which keeps it and voids the change in one step. Where it can be
+    // neither removed nor moved, the copy of the follower goes again, so that the folder stays as it was.
     const std::string follower = staged(follower_);
-    if (isStaged(follower_) && !files_.exists(Folder::documents, follower + ending)) {
-        if (!files_.keep(follower, follower + ending))
+    const std::string keptFollower = follower + ending;
+    const bool isFollowerKeptNow = isStaged(follower_) && !files_.exists(Folder::documents, keptFollower);
+    if (isFollowerKeptNow) {
+        if (!files_.keep(follower, keptFollower))
             return false;
-        console_.print("ERROR: {}; {} is kept as {}", reason, inQuotes(follower),
-                       inQuotes(follower + ending));
+        console_.print("ERROR: {}; {} is kept as {}", reason, inQuotes(follower), inQuotes(keptFollower));
     }
     const std::string leader = staged(leader_);
-    return release(leader) && setAside(leader, leader + ending, reason) && finish();
+    if (release(leader) && setAside(leader, leader + ending, reason))
+        return finish();
+    if (isFollowerKeptNow)
+        files_.remove(keptFollower);
+    return false;
 }
 
 std::string FilePair::keptEnding(std::span<const std::string> names, std::string_view label) const {

@@ -281,6 +281,24 @@ TEST_F(SavedGame, StopsWhereAStagedNameCanBeNeitherRemovedNorSetAside) {
     }
 }
 
+// A torn change whose staged profile can be neither removed nor set aside stops the start, and no copy of its
+// staged step list is left behind.
+TEST_F(SavedGame, KeepsNoCopyWhereATornChangeStopsTheStart) {
+    writeFile(documents.path() / "user_data.new", "torn");
+    fs::copy_file(documents.path() / "step_list", documents.path() / "step_list.new");
+    const auto before = contentsOf(documents.path());
+    std::vector<std::string> environment = preloading({"stuck-name.so"});
+    environment.push_back("ZINDLE_STUCK_NAME=user_data.new");
+    launch(environment);
+    EXPECT_EQ(drive->finish(), 2);
+    EXPECT_EQ(std::ranges::count(drive->errors, '\n'), 1) << drive->errors;
+    EXPECT_THAT(drive->errors, HasSubstr(R"(user_data.new" can be neither removed nor set aside)"));
+    EXPECT_EQ(contentsOf(documents.path()), before);
+
+    EXPECT_EQ(continueGame(), saved) << "where it can be set aside, it is";
+    EXPECT_EQ(drive->finish(), 0);
+}
+
 /// Another user, such as the one whose file stands in a shared folder. The tests may run as root, but the
 /// drive runs without root's privileges, so that another user's files are out of its reach.
 constexpr uid_t otherUser = 65534;
