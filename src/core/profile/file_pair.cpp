@@ -170,7 +170,8 @@ bool FilePair::voidChange() {
     const std::string leader = staged(leader_);
     if (release(leader) && setAside(leader, leader + ending, reason))
         return finish();
-    if (isFollowerKeptNow)
+    // Only while the leader stands: once it has moved, a sync that failed after does not take it back.
+    if (isFollowerKeptNow && isStaged(leader_))
         files_.remove(keptFollower);
     return false;
 }
