@@ -5,9 +5,9 @@
 // Every step is atomic and the renaming can be repeated, so a kill at any point, also during a recovery,
 // leaves the old pair or the new one.
 //
-// A change whose files are not whole is never finished. Copies of its files are kept first, and then the
-// leader's removal voids it at once. A copy is made beside the file it keeps, which stays where it is, so
-// a kill never leaves the pair's names without the pair that was in force. No file that a link of the pair
+// A change whose files are not whole is never finished. A copy of its staged follower is kept first, and
+// then setting the leader aside keeps it and voids the change at once. A copy is made beside the file it
+// keeps, which stays where it is, so a kill never leaves the pair's names without the pair that was in force. No file that a link of the pair
 // leads to is removed, replaced or moved away, whatever its name.
 #pragma once
 
