@@ -7,8 +7,8 @@
 //
 // A change whose files are not whole is never finished. A copy of its staged follower is kept first, and
 // then setting the leader aside keeps it and voids the change at once. A copy is made beside the file it
-// keeps, which stays where it is, so a kill never leaves the pair's names without the pair that was in force. No file that a link of the pair
-// leads to is removed, replaced or moved away, whatever its name.
+// keeps, which stays where it is, so a kill never leaves the pair's names without the pair that was in force.
+// No file that a link of the pair leads to is removed, replaced or moved away, whatever its name.
 #pragma once
 
 #include "platform/console.hpp"
