@@ -214,13 +214,7 @@ TEST_F(Link, StatsCountEveryEventAndSendThoseThatPassTheFilter) {
 /// A core that has not run its link yet, as at a start, and the requests that it sends.
 class SavedMessages : public testing::Test {
 protected:
-    SavedMessages() {
-        game.platform.http.serve(AccountSettings().pingUrl, [&](const HttpRequest& request) {
-            const std::string& body = *request.form;
-            requests.push_back(Json::parse(clsBase64::decode(body.substr(body.find("&data=") + 6)))["data"]);
-            return HttpReply{.body = clsBase64::encode(std::exchange(reply, Json::object()).dump())};
-        });
-    }
+    SavedMessages() { serveScripted(game, requests, reply); }
 
     static JsonValue saved(std::string_view type, std::string_view time, const Json& data = Json::object()) {
         return JsonValue(
@@ -309,14 +303,7 @@ TEST(AnAnswer, WaitsWithTheProfileUntilTheServerHasIt) {
                                                           }}});
     std::vector<Json> requests;
     Json reply = {{"g", {{"status", {{"type", "get"}, {"listener", "one"}}}, {"data", Json::object()}}}};
-    const auto serve = [&](TestCore& game) {
-        game.platform.http.serve(AccountSettings().pingUrl, [&](const HttpRequest& request) {
-            const std::string& body = *request.form;
-            requests.push_back(Json::parse(clsBase64::decode(body.substr(body.find("&data=") + 6)))["data"]);
-            return HttpReply{.body = clsBase64::encode(std::exchange(reply, Json::object()).dump())};
-        });
-    };
-    serve(first);
+    serveScripted(first, requests, reply);
     first.connect.run();
     first.wait(1s);
     const auto answers = [](const Json& messages) {
@@ -332,7 +319,7 @@ TEST(AnAnswer, WaitsWithTheProfileUntilTheServerHasIt) {
 
     TestCore next;
     next.userData = readProfile(*profileJson(first.userData));
-    serve(next);
+    serveScripted(next, requests, reply);
     requests.clear();
     next.connect.run();
     next.wait(1s);

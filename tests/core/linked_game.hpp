@@ -9,6 +9,21 @@
 
 namespace zindle {
 
+/// The messages that a request of the link carries, by id.
+inline Json messagesOf(const HttpRequest& request) {
+    const std::string& body = *request.form;
+    return Json::parse(clsBase64::decode(body.substr(body.find("&data=") + 6)))["data"];
+}
+
+/// Answers each request of the game's link with `reply`, which then empties, and notes in `requests` the
+/// messages that each carried.
+inline void serveScripted(TestCore& game, std::vector<Json>& requests, Json& reply) {
+    game.platform.http.serve(AccountSettings().pingUrl, [&](const HttpRequest& request) {
+        requests.push_back(messagesOf(request));
+        return HttpReply{.body = clsBase64::encode(std::exchange(reply, Json::object()).dump())};
+    });
+}
+
 class LinkedGame : public testing::Test, public TestCore {
 protected:
     struct Request {
@@ -19,9 +34,7 @@ protected:
 
     LinkedGame() {
         platform.http.serve(AccountSettings().pingUrl, [this](const HttpRequest& request) {
-            const std::string& body = *request.form;
-            const Json envelope = Json::parse(clsBase64::decode(body.substr(body.find("&data=") + 6)));
-            requests.push_back({platform.clock.now(), body, envelope["data"]});
+            requests.push_back({platform.clock.now(), *request.form, messagesOf(request)});
             return std::exchange(reply_, emptyReply());
         });
         platform.timers.every(scope, 1s, [this] { connect.watchDogTik(); });
