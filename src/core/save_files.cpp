@@ -171,10 +171,9 @@ JsonValue SaveFiles::readLive(const std::string& name) const {
     const FileContent content = pair_.read(name);
     const Files& files = platform_.files;
     if (content.status == ReadStatus::failed)
-        throw FolderError(fmt::format("{} cannot be read ({}): let this user read it, or choose another "
-                                      "folder with --docs DIR",
+        throw FolderError(fmt::format("{} cannot be read ({}): {}",
                                       pathInQuotes(*files.path(Folder::documents, name)),
-                                      content.error.message()));
+                                      content.error.message(), adviceFor(content.error)));
     // The game behind a link is the player's, also where the link leads to nothing or to no file, as to a
     // disk that is away: a start that went on would set the link aside and play a new game in its place.
     if (const auto target = files.linkTarget(name)) {
